@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12 (as root), every package that building, running and
+# testing the program needs, and generates the locales the tests use.
+# Installs nothing when everything is already there.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake pkg-config
+  # window program
+  qt6-base-dev libgl-dev fonts-dejavu-core
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev locales
+  texlive-latex-base
+  xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -x "$here/generate-test-locales.sh" || -f "$here/generate-test-locales.sh" ]]; then
+  bash "$here/generate-test-locales.sh"
+fi
