@@ -1,0 +1,58 @@
+// An output text file: created or emptied by name, written in single-byte
+// characters through a 128-byte buffer, every line ending in CR LF.
+//
+// While the file is open, other programs may read it. Writers are kept out
+// where Linux can tell: an existing file that another process holds open for
+// writing is detected with a read-lease probe before it is emptied, and an
+// open-file-description lock held while the file is open makes two instances
+// of this program exclude each other. A writer that opens the file after the
+// probe without taking a lock cannot be kept out (Linux has no mandatory
+// share modes), nor can one on a file system without leases (NFS, FUSE).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rs {
+
+class TextFile {
+public:
+    static constexpr std::size_t kBufferSize = 128;
+
+    TextFile() = default;
+    // A file still open is released without writing its buffered rest.
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Creates the file, or empties an existing one, and opens it for writing.
+    // Raises EInOutError and stays closed on failure, leaving an existing
+    // file unchanged when it was refused because somebody else writes it.
+    void CreateText(const std::string& name);
+    void WriteText(std::string_view text);
+    void WriteInteger(std::int32_t value);
+    void WriteNumber(long double value, int width, int decimals);
+    void EndLine();
+    // Writes the buffered rest and closes the file.
+    void CloseText();
+
+    bool IsOpen() const { return fd_ >= 0; }
+
+private:
+    void Append(const char* data, std::size_t size);
+    void WriteBlock(const char* data, std::size_t size);
+    [[noreturn]] void FailAndRelease(int errnoValue);
+    void Release();
+
+    int fd_ = -1;
+    bool regularFile_ = false;
+    std::size_t fill_ = 0;
+    // Bytes of whole writes that reached the file; a block that fails half
+    // written is cut back to this size.
+    long long committed_ = 0;
+    char buffer_[kBufferSize];
+};
+
+}  // namespace rs
