@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     rs::SetProgramFloatingPointEnvironment();
-    rs::IgnoreFileSignals();
+    rs::os::IgnoreFileSignals();
     rs::LoadDecimalSeparator();
     return Run(argv[1], argv[2]);
 }

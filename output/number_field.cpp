@@ -65,7 +65,7 @@ std::string FixedForm(bool negative, const DecimalDigits& digits, int decimals) 
     // body[0] is G's first digit, followed by the k + 1 integer digits and the
     // decimals; places beyond G's 18 further digits are zeros.
     const int n = digits.k + 1 + decimals;
-    std::array<char, 1 + 36 + kMaxFieldDecimals> body;
+    std::array<char, 1 + 36 + kMaxFieldDecimals> body{};
     for (int i = 0; i <= n; ++i) body[i] = i <= 18 ? digits.g[i] : '0';
     if (n < 18 && digits.g[n + 1] >= '5') RoundUp(&body[0], &body[n]);
 

@@ -1,0 +1,120 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/calculation_run.h"
+#include "scratch_directory.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the front end in the current directory with the given locale,
+// collecting what it prints in files outside that directory.
+Outcome RunFrontEnd(const std::vector<std::string>& arguments, const std::string& locale) {
+    const std::filesystem::path outPath = std::filesystem::temp_directory_path() / ("rearrange-out-" + std::to_string(getpid()));
+    const std::filesystem::path errPath = std::filesystem::temp_directory_path() / ("rearrange-err-" + std::to_string(getpid()));
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("LC_ALL", locale.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(REARRANGE_EXE)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(REARRANGE_EXE, argv.data());
+        _exit(127);
+    }
+    Outcome outcome;
+    int status = 0;
+    waitpid(child, &status, 0);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ScratchDirectory::ReadFile(outPath);
+    outcome.err = ScratchDirectory::ReadFile(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return outcome;
+}
+
+class RearrangeFrontEnd : public ScratchDirectory {};
+
+TEST_F(RearrangeFrontEnd, DefaultTextsUnderACommaLocaleWriteTheDefaultDocuments) {
+    const Outcome outcome = RunFrontEnd({"1,618033989", "0,001"}, "de_DE.UTF-8");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "");
+    const std::string document = ReadFile(rs::kDocumentName);
+    const std::string summary = ReadFile(rs::kSummaryName);
+    std::filesystem::remove(rs::kDocumentName);
+    std::filesystem::remove(rs::kSummaryName);
+    rs::RunCalculation(1.618033989, 0.001);
+    EXPECT_EQ(document, ReadFile(rs::kDocumentName));
+    EXPECT_EQ(summary, ReadFile(rs::kSummaryName));
+    EXPECT_EQ(summary.size(), 62u);
+}
+
+TEST_F(RearrangeFrontEnd, ReportsFailuresOnStandardError) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* locale;
+        int exitCode;
+        const char* err;
+    } cases[] = {
+        {{"abc", "xyz"}, "de_DE.UTF-8", 1, "'abc' is not a valid floating point value.\n"},
+        {{"1,618033989", "0,001"}, "en_US.UTF-8", 1, "'1,618033989' is not a valid floating point value.\n"},
+        {{"1", "x%s%n"}, "en_US.UTF-8", 1, "'x%s%n' is not a valid floating point value.\n"},
+        {{"", "1"}, "C", 1, "'' is not a valid floating point value.\n"},
+        {{"1E309", "1"}, "C", 1, "Floating point overflow.\n"},
+        {{"-", "1"}, "C", 1, "'-' is not a valid floating point value.\n"},
+        {{"--help", "1"}, "C", 1, "'--help' is not a valid floating point value.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        const Outcome outcome = RunFrontEnd(c.arguments, c.locale);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
+        EXPECT_FALSE(std::filesystem::exists(rs::kSummaryName));
+    }
+}
+
+TEST_F(RearrangeFrontEnd, RunFailuresLeaveTheirPartialDocument) {
+    const Outcome zero = RunFrontEnd({"1", "0"}, "C");
+    EXPECT_EQ(zero.exitCode, 1);
+    EXPECT_EQ(zero.err, "Floating point division by zero.\n");
+    EXPECT_EQ(FileSize(rs::kDocumentName), 128);
+
+    std::filesystem::remove(rs::kDocumentName);
+    std::filesystem::create_directory(rs::kDocumentName);
+    const Outcome denied = RunFrontEnd({"1", "0.001"}, "C");
+    EXPECT_EQ(denied.exitCode, 1);
+    EXPECT_EQ(denied.err, "File access denied.\n");
+}
+
+TEST_F(RearrangeFrontEnd, PrintsItsUsage) {
+    const Outcome help = RunFrontEnd({"--help"}, "C");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("usage: rearrange TARGET EPSILON\n", 0), 0u);
+    EXPECT_EQ(help.err, "");
+    for (const auto& arguments : {std::vector<std::string>{}, {"1"}, {"1", "2", "3"}, {"-h"}}) {
+        const Outcome wrong = RunFrontEnd(arguments, "C");
+        EXPECT_EQ(wrong.exitCode, 2);
+        EXPECT_EQ(wrong.out, "");
+        EXPECT_EQ(wrong.err, help.out);
+    }
+    EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
+}
+
+}  // namespace
