@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The default document and the worst-case document must compile with latex
+# without errors. Usage: latex_compiles.sh path/to/rearrange
+set -euo pipefail
+rearrange=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+compile() {  # target epsilon
+  LC_ALL=C "$rearrange" "$1" "$2"
+  if ! latex -interaction=nonstopmode -halt-on-error sum_rearranged.tex > latex.out 2>&1; then
+    echo "latex failed on the document for target $1, epsilon $2:"
+    grep -A3 '^!' latex.out || tail -20 latex.out
+    exit 1
+  fi
+  grep -q '^Output written on sum_rearranged.dvi' latex.out
+  echo "target $1, epsilon $2: $(grep '^Output written' latex.out)"
+}
+
+compile 1.618033989 0.001
+compile -1.618033989 0.001
+compile 0.5 1e-13
