@@ -8,7 +8,7 @@ packages=(
   # build
   build-essential cmake pkg-config
   # window program
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
   # tests and benchmarks
   libgtest-dev libbenchmark-dev locales
   texlive-latex-base

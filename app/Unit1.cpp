@@ -1,0 +1,39 @@
+#include "Unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "application.h"
+#include "calc/calculation_run.h"
+#include "calc/number_reading.h"
+#include "form_support.h"
+#include "ui_unit1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    Ui::TForm1 description;
+    description.setupUi(this);
+    tr = description.tr;
+    Label1 = description.Label1;
+    Button1 = description.Button1;
+    tepsilon = description.tepsilon;
+    Label2 = description.Label2;
+    Button2 = description.Button2;
+
+    rs::PrepareForm(this, description.clientScroller, description.clientArea);
+
+    rs::ConnectClick(Button1, this, &TForm1::Button1Click);
+    rs::ConnectClick(Button2, this, &TForm1::Button2Click);
+}
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+    const double target = rs::ReadTypedNumber(tr->text().toStdString());
+    const double tolerance = rs::ReadTypedNumber(tepsilon->text().toStdString());
+    rs::RunCalculation(target, tolerance);
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) {
+    close();
+}

@@ -1,0 +1,67 @@
+#include "application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStyle>
+
+#include <clocale>
+
+// The icon picture is compiled into the library; naming its initialiser here
+// keeps the linker from dropping it (this cannot be done inside a namespace).
+static void InitialiseProgramResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace rs {
+
+QString ApplicationTitleFromPath(const QString& executablePath) {
+    QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) name.truncate(dot);
+    if (name.isEmpty()) return name;
+    // The first character keeps its case; a character outside the Basic
+    // Multilingual Plane is two UTF-16 units and stays whole.
+    const qsizetype firstLength = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    return name.left(firstLength) + name.mid(firstLength).toLower();
+}
+
+QString FailureBoxText(const std::string& message) {
+    return QString::fromStdString(FailureText(message));
+}
+
+void ShowFailure(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    FailureBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+int& Application::PrepareEnvironment(int& argc) {
+    // The window applies its own density rule in device pixels; Qt's
+    // scaling would come on top of it.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return argc;
+}
+
+Application::Application(int& argc, char** argv) : QApplication(PrepareEnvironment(argc), argv) {
+    // Qt sets the C library's locale from the environment; numbers that the
+    // program writes must keep the point, whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+
+    // The title is the application name; no display name is set, so Qt
+    // appends nothing to window captions.
+    setApplicationName(ApplicationTitleFromPath(applicationFilePath()));
+    setWindowIcon(ProgramIcon());
+}
+
+QIcon Application::ProgramIcon() {
+    InitialiseProgramResources();
+    const QPixmap picture(QStringLiteral(":/riemann/mainicon.xpm"));
+    if (!picture.isNull()) return QIcon(picture);
+    return QIcon::fromTheme(QStringLiteral("application-x-executable"),
+                            QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+}
+
+}  // namespace rs

@@ -1,0 +1,69 @@
+// The application object: title, icon, failure display, and the one place
+// where failures of the program's handlers are caught.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <string>
+
+#include "platform/failures.h"
+
+namespace rs {
+
+// The application title derived from the executable's path: the file name
+// after the last '/', cut before its first '.', every character after the
+// first in lower case ("/opt/SERIES.V2" gives "Series").
+QString ApplicationTitleFromPath(const QString& executablePath);
+
+// The text of a failure message box for a failure's message: the message
+// with the full-stop rule applied, the bytes read as UTF-8.
+QString FailureBoxText(const std::string& message);
+
+// Shows a failure: a modal message box with the failure text (plain text,
+// never markup), the application title as caption, the critical icon and
+// one OK button. Returns when the box is dismissed.
+void ShowFailure(const std::string& message);
+
+// Runs one of the program's handlers on behalf of the toolkit. This is the
+// boundary between Qt and the program's own code: whatever failure leaves
+// the handler is shown here and goes no further, so no exception ever
+// unwinds through Qt's frames.
+template <class Handler>
+void CallHandler(Handler&& handler) noexcept {
+    try {
+        try {
+            handler();
+        } catch (const Exception& failure) {
+            ShowFailure(failure.Message());
+        } catch (const std::exception& failure) {
+            ShowFailure(failure.what());
+        } catch (...) {
+            ShowFailure("Unknown failure");
+        }
+    } catch (...) {
+        // Showing the failure failed as well (no memory for the box, for
+        // instance): nothing more can be done without crossing into Qt.
+    }
+}
+
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    // Switches Qt's own high-DPI scaling off (the window does its own
+    // scaling in device pixels), creates the application, derives the
+    // application title and sets the program's icon.
+    Application(int& argc, char** argv);
+
+    // The program's icon: the compiled-in 32x32 16-colour picture, or the
+    // standard application icon when it cannot be loaded.
+    static QIcon ProgramIcon();
+
+private:
+    // Must run before the QApplication base is constructed.
+    static int& PrepareEnvironment(int& argc);
+};
+
+}  // namespace rs

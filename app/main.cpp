@@ -1,0 +1,20 @@
+// The window program: start-up, the message loop, and the end.
+#include "Unit1.h"
+#include "application.h"
+#include "calc/number_reading.h"
+#include "platform/fp_environment.h"
+#include "regional_settings.h"
+
+int main(int argc, char** argv) {
+    rs::SetProgramFloatingPointEnvironment();
+    rs::LoadDecimalSeparator();
+    rs::Application application(argc, argv);
+    rs::RegionalSettingsWatcher regionalSettings;
+
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    application.exec();
+    Form1 = nullptr;
+    return 0;
+}

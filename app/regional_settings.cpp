@@ -1,0 +1,122 @@
+#include "regional_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+#include "application.h"
+#include "calc/number_reading.h"
+
+namespace rs {
+
+const QStringList& LocaleVariableNames() {
+    static const QStringList names = {
+        QStringLiteral("LANG"),           QStringLiteral("LANGUAGE"),       QStringLiteral("LC_ALL"),
+        QStringLiteral("LC_CTYPE"),       QStringLiteral("LC_NUMERIC"),     QStringLiteral("LC_TIME"),
+        QStringLiteral("LC_COLLATE"),     QStringLiteral("LC_MONETARY"),    QStringLiteral("LC_MESSAGES"),
+        QStringLiteral("LC_PAPER"),       QStringLiteral("LC_NAME"),        QStringLiteral("LC_ADDRESS"),
+        QStringLiteral("LC_TELEPHONE"),   QStringLiteral("LC_MEASUREMENT"), QStringLiteral("LC_IDENTIFICATION"),
+    };
+    return names;
+}
+
+LocaleVariables ParseLocaleConfiguration(const QByteArray& text) {
+    LocaleVariables variables;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        if (line.startsWith("export ")) line = line.mid(7).trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0) continue;
+        const QByteArray name = line.left(equals).trimmed();
+        QByteArray value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+            value = value.mid(1, value.size() - 2);
+        }
+        if (!LocaleVariableNames().contains(QString::fromLatin1(name))) continue;
+        variables[name.toStdString()] = value.toStdString();
+    }
+    return variables;
+}
+
+QStringList RegionalSettingsWatcher::DefaultSources() {
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (configHome.isEmpty() || QDir::isRelativePath(configHome)) {
+        configHome = QDir::homePath() + QStringLiteral("/.config");
+    }
+    return {configHome + QStringLiteral("/locale.conf"), QStringLiteral("/etc/locale.conf"),
+            QStringLiteral("/etc/default/locale")};
+}
+
+RegionalSettingsWatcher::RegionalSettingsWatcher(QStringList sources, QObject* parent)
+    : QObject(parent), sources_(std::move(sources)) {
+    for (const QString& name : LocaleVariableNames()) {
+        if (const char* value = std::getenv(name.toLatin1().constData())) {
+            startupVariables_[name.toStdString()] = value;
+        }
+    }
+    lastSeen_ = ConfiguredLocale();
+    WatchSources();
+    const auto changed = [this] { CallHandler([this] { Reread(); }); };
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+}
+
+std::optional<LocaleVariables> RegionalSettingsWatcher::ConfiguredLocale() const {
+    for (const QString& source : sources_) {
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        LocaleVariables variables = ParseLocaleConfiguration(file.readAll());
+        if (!variables.empty()) return variables;
+    }
+    return std::nullopt;
+}
+
+void RegionalSettingsWatcher::Reread() {
+    // A file replaced by renaming drops out of the watch; watch it again.
+    WatchSources();
+    std::optional<LocaleVariables> configured = ConfiguredLocale();
+    if (configured == lastSeen_) return;
+    lastSeen_ = configured;
+    Apply(configured);
+}
+
+void RegionalSettingsWatcher::Apply(const std::optional<LocaleVariables>& configured) {
+    const LocaleVariables& wanted = configured ? *configured : startupVariables_;
+    for (const QString& qname : LocaleVariableNames()) {
+        const std::string name = qname.toStdString();
+        const auto found = wanted.find(name);
+        if (found != wanted.end()) {
+            setenv(name.c_str(), found->second.c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+    LoadDecimalSeparator();
+    Q_EMIT Applied();
+}
+
+void RegionalSettingsWatcher::WatchSources() {
+    QStringList paths;
+    for (const QString& source : sources_) {
+        if (QFileInfo::exists(source)) paths << source;
+        // The folder too, so that creating, renaming or deleting the file is
+        // noticed; where it does not exist yet, its nearest existing parent.
+        QString folder = QFileInfo(source).absolutePath();
+        while (!QFileInfo::exists(folder) && folder != QLatin1String("/")) {
+            folder = QFileInfo(folder).absolutePath();
+        }
+        paths << folder;
+    }
+    paths.removeDuplicates();
+    const QStringList watched = watcher_.files() + watcher_.directories();
+    QStringList missing;
+    for (const QString& path : paths) {
+        if (!watched.contains(path)) missing << path;
+    }
+    if (!missing.isEmpty()) watcher_.addPaths(missing);
+}
+
+}  // namespace rs
