@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
   # tests and benchmarks
   libgtest-dev libbenchmark-dev locales
-  texlive-latex-base
+  texlive-latex-base desktop-file-utils
   xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick
 )
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build directory, checks its
+# files and declared dependencies, validates the desktop entry and starts the
+# unpacked window program under Xvfb until its window appears.
+# Usage: package_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$(realpath "$1")
+source=$(realpath "$2")
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+desktop-file-validate "$source/packaging/riemann-series.desktop" || fail "desktop entry does not validate"
+
+(cd "$build" && cpack -G DEB -B "$work/pkg" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/pkg/*.deb)
+echo "package: $(basename "$deb")"
+
+files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+for expected in /usr/bin/riemann-series /usr/bin/rearrange \
+                /usr/share/applications/riemann-series.desktop \
+                /usr/share/icons/hicolor/32x32/apps/riemann-series.xpm \
+                /usr/share/pixmaps/riemann-series.xpm; do
+  grep -qx "$expected" <<<"$files" || fail "package lacks $expected"
+done
+unexpected=$(grep -v -E '^/usr/(bin|share/(applications|icons|pixmaps)(/.*)?)?/?$|^/usr/share/icons/hicolor(/32x32(/apps)?)?/?$|^/$' <<<"$files" || true)
+[[ -z "$unexpected" ]] || fail "package holds unexpected files: $unexpected"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-dejavu-core; do
+  grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package"
+done
+[[ -n "$(dpkg-deb -f "$deb" Maintainer)" ]] || fail "no maintainer"
+[[ -n "$(dpkg-deb -f "$deb" Description)" ]] || fail "no description"
+
+dpkg-deb -x "$deb" "$work/root"
+display=""
+for number in $(seq 140 180); do
+  [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+  display=":$number"
+  break
+done
+[[ -n "$display" ]] || fail "no free display number"
+Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do xdpyinfo -display "$display" > /dev/null 2>&1 && break; sleep 0.1; done
+mkdir "$work/run"
+(cd "$work/run" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "$work/root/usr/bin/riemann-series") &
+app_pid=$!
+window=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name "^Riemann series theorem" | head -n 1) \
+  || fail "the unpacked program showed no window"
+echo "window $window: $(DISPLAY="$display" xdotool getwindowname "$window")"
+kill -0 "$app_pid" || fail "the program ended"
