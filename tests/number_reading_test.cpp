@@ -1,0 +1,578 @@
+#include "calc/number_reading.h"
+
+#include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <xmmintrin.h>
+
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/failures.h"
+#include "platform/fp_environment.h"
+
+namespace rs {
+namespace {
+
+// The tables below are written with "," as the decimal separator. Under "."
+// every "," and "." of a text trade places, so "1.000,5" (grouping in front
+// of the separator) stays grouping in front of the separator: "1,000.5".
+std::string UnderSeparator(const std::string& text, char separator) {
+    if (separator == ',') return text;
+    std::string result = text;
+    for (char& c : result) {
+        if (c == ',') c = '.';
+        else if (c == '.') c = ',';
+    }
+    return result;
+}
+
+std::string Printable(const std::string& text) {
+    std::string result = "\"";
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            result += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            result += escaped;
+        }
+    }
+    return result + "\"";
+}
+
+std::string HexBits(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%a (bits %016llx)", value,
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+    return buffer;
+}
+
+std::string NotANumberMessage(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
+
+// Checks a reading down to the bit pattern, so that the sign of a zero and
+// the last bit of the significand count.
+void ExpectReadsAs(const std::string& text, double expected) {
+    try {
+        const double actual = ReadTypedNumber(text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+            << "read " << HexBits(actual) << ", expected " << HexBits(expected);
+    } catch (const Exception& failure) {
+        ADD_FAILURE() << "raised \"" << failure.Message() << "\", expected " << HexBits(expected);
+    }
+}
+
+enum class Failure { kNotANumber, kOverflow };
+
+void ExpectFails(const std::string& text, Failure expected) {
+    try {
+        const double actual = ReadTypedNumber(text);
+        ADD_FAILURE() << "read as " << HexBits(actual) << ", expected a failure";
+    } catch (const EConvertError& failure) {
+        EXPECT_EQ(expected, Failure::kNotANumber) << "conversion failure instead of the overflow";
+        EXPECT_EQ(failure.Message(), NotANumberMessage(text));
+    } catch (const EOverflow& failure) {
+        EXPECT_EQ(expected, Failure::kOverflow) << "overflow instead of the conversion failure";
+        EXPECT_EQ(failure.Message(), "Floating point overflow");
+    } catch (const Exception& failure) {
+        ADD_FAILURE() << "unexpected failure class: " << failure.Message();
+    }
+}
+
+struct ValueCase {
+    const char* text;
+    double expected;
+};
+
+const double kLargestDouble = 0x1.fffffffffffffp+1023;
+const double kSmallestDenormal = 0x0.0000000000001p-1022;
+
+// The exact decimal digits of 2^1024 - 2^970, the largest double plus half a
+// unit in its last place.
+const char kOverflowLimitDigits[] =
+    "1797693134862315807937289714053034150799341327100378269361737789804449"
+    "6829276475094664901797758720709633028641669288791094655554785194040263"
+    "0657488671505820681908902000708383676273854845817711531764475730270069"
+    "8555713669596228429148198608349364752927190741684443655107043427115596"
+    "99508093042880177904174497792";
+
+const std::vector<ValueCase> kValueCases = {
+    // The default texts of the window and their other spellings.
+    {"1,618033989", 0x1.9e3779ba9248dp+0},  // the double nearest 1.618033989
+    {"0,001", 0x1.0624dd2f1a9fcp-10},       // the double nearest 0.001
+    {"1e-3", 0x1.0624dd2f1a9fcp-10},
+    {"1E-3", 0x1.0624dd2f1a9fcp-10},
+    {"0,1", 0x1.999999999999ap-4},
+    {"-1,5", -1.5},
+    // A separator stands in for the digits; the sign of a zero is kept.
+    {",", 0.0},
+    {"+,", 0.0},
+    {",E3", 0.0},
+    {"-,", -0.0},
+    {",5", 0.5},
+    {"5,", 5.0},
+    {"5,E3", 5000.0},
+    {"-0", -0.0},
+    {"-0,0E5", -0.0},
+    {"007", 7.0},
+    // An exponent marker without digits is exponent 0.
+    {"1E", 1.0},
+    {"1e+", 1.0},
+    {"1e-", 1.0},
+    {"1E0308", 0x1.1ccf385ebc8a0p+1023},  // leading zeros of the exponent
+    {"1E308", 0x1.1ccf385ebc8a0p+1023},
+    {"1E22", 0x1.0f0cf064dd592p+73},
+    // Blanks (spaces only) around the number.
+    {"  5  ", 5.0},
+    {"  +5  ", 5.0},
+    {"1e5 ", 100000.0},
+    // Below the double range: denormals and zeros, no failure.
+    {"0E4999", 0.0},
+    {"1E-4999", 0.0},
+    {"1E-400", 0.0},
+    {"-1E-400", -0.0},
+    {"2,2250738585072014E-308", 0x1p-1022},
+    {"4,9406564584124654E-324", kSmallestDenormal},
+    {"2,4703282292062328E-324", kSmallestDenormal},  // just above half the smallest denormal
+    {"2,4703282292062327E-324", 0.0},                // just below it
+    // The top of the double range.
+    {"1,7976931348623157E308", kLargestDouble},
+    {"1,7976931348623158E308", kLargestDouble},
+    {"1,7976931348623158079E308", kLargestDouble},
+    {"-1,7976931348623157E308", -kLargestDouble},
+    // Texts where the digit-by-digit extended reading differs from a
+    // correctly rounded conversion. 2^53 + 1 + 0.0001: the 0.0001 is lost
+    // when m passes 2^64, the quotient is the exact midpoint 2^53 + 1 and the
+    // tie goes to the even 2^53 (strtod gives 2^53 + 2).
+    {"9007199254740993,0001", 0x1p+53},
+    // Rounded twice, once to 64 and once to 53 bits, the scaled value ends a
+    // unit lower than a correctly rounded conversion (strtod and strtold
+    // give 0x1.9a9896eca92afp+806).
+    {"6,8446510174592151175E242", 0x1.9a9896eca92aep+806},
+    // The exact limit 2^1024 - 2^970 as an integer: the rounded steps of m
+    // land below it, so this is the largest double rather than an overflow.
+    {kOverflowLimitDigits, kLargestDouble},
+};
+
+struct FailureCase {
+    const char* text;
+    Failure failure;
+};
+
+const std::vector<FailureCase> kFailureCases = {
+    // No digit and no separator where the number should be.
+    {"", Failure::kNotANumber},
+    {"   ", Failure::kNotANumber},
+    {"+", Failure::kNotANumber},
+    {"-", Failure::kNotANumber},
+    {"E5", Failure::kNotANumber},
+    {"e", Failure::kNotANumber},
+    {"+E5", Failure::kNotANumber},
+    {"abc", Failure::kNotANumber},
+    // Blanks are spaces, and only at the two ends.
+    {"- 5", Failure::kNotANumber},
+    {"1 000", Failure::kNotANumber},
+    {"1E 5", Failure::kNotANumber},
+    {"1E+ 5", Failure::kNotANumber},
+    {"\t5", Failure::kNotANumber},
+    {"5\t", Failure::kNotANumber},
+    {"\n5", Failure::kNotANumber},
+    // Grouping, a second separator, stray characters.
+    {"1.000,5", Failure::kNotANumber},
+    {"1,2,3", Failure::kNotANumber},
+    {",,", Failure::kNotANumber},
+    {"++5", Failure::kNotANumber},
+    {"5-", Failure::kNotANumber},
+    {"1E+-5", Failure::kNotANumber},
+    {"1e5e", Failure::kNotANumber},
+    {"1,5 x", Failure::kNotANumber},
+    {"0x10", Failure::kNotANumber},
+    {"inf", Failure::kNotANumber},
+    {"nan", Failure::kNotANumber},
+    {"\xD9\xA5", Failure::kNotANumber},  // ARABIC-INDIC DIGIT FIVE: ASCII digits only
+    // Exponent digits stop at 500 or more; a digit left over is stray.
+    {"1E5000", Failure::kNotANumber},
+    {"1E-5000", Failure::kNotANumber},
+    {"0E5000", Failure::kNotANumber},
+    {"1E49999", Failure::kNotANumber},
+    {"1E0005000", Failure::kNotANumber},
+    // Beyond the extended range on the way: a conversion failure.
+    {"1,2E4932", Failure::kNotANumber},
+    {"1,19E4932", Failure::kNotANumber},
+    {"1E4999", Failure::kNotANumber},
+    {"1E0004999", Failure::kNotANumber},
+    {"-1E4999", Failure::kNotANumber},
+    // Within the extended range, beyond the double range: the overflow.
+    {"1E309", Failure::kOverflow},
+    {"1E500", Failure::kOverflow},
+    {"1E4932", Failure::kOverflow},
+    {"-1E309", Failure::kOverflow},
+    {"1,797693134862316E308", Failure::kOverflow},
+    {"1,7976931348623159E308", Failure::kOverflow},
+    {"1,7976931348623158080E308", Failure::kOverflow},
+};
+
+class NumberReadingTest : public ::testing::TestWithParam<char> {
+protected:
+    void SetUp() override {
+        savedSeparator_ = DecimalSeparator();
+        SetDecimalSeparator(GetParam());
+    }
+    void TearDown() override { SetDecimalSeparator(savedSeparator_); }
+
+    std::string Text(const char* text) const { return UnderSeparator(text, GetParam()); }
+
+private:
+    char savedSeparator_ = '.';
+};
+
+TEST_P(NumberReadingTest, ReadsValidTexts) {
+    for (const ValueCase& c : kValueCases) {
+        const std::string text = Text(c.text);
+        SCOPED_TRACE(Printable(text));
+        ExpectReadsAs(text, c.expected);
+    }
+}
+
+TEST_P(NumberReadingTest, NegativeZeroIsEqualToZeroNotBelowIt) {
+    for (const char* text : {"-0", "-,", "-0,0", "-1E-400", "-0E4999"}) {
+        SCOPED_TRACE(Printable(Text(text)));
+        const double value = ReadTypedNumber(Text(text));
+        EXPECT_TRUE(std::signbit(value));
+        EXPECT_TRUE(value == 0.0);
+        EXPECT_FALSE(value < 0.0);
+    }
+}
+
+TEST_P(NumberReadingTest, RejectsInvalidTextsAndOverflows) {
+    for (const FailureCase& c : kFailureCases) {
+        const std::string text = Text(c.text);
+        SCOPED_TRACE(Printable(text));
+        ExpectFails(text, c.failure);
+    }
+}
+
+TEST_P(NumberReadingTest, TheOtherSeparatorIsAStrayCharacter) {
+    const char other = GetParam() == ',' ? '.' : ',';
+    for (std::string text : {"1,618033989", "0,001", ",5", "5,", ","}) {
+        for (char& c : text)
+            if (c == ',') c = other;
+        SCOPED_TRACE(Printable(text));
+        ExpectFails(text, Failure::kNotANumber);
+    }
+}
+
+TEST_P(NumberReadingTest, LongTexts) {
+    const std::string nines(4933, '9');  // about 10^4933, beyond the extended range
+    {
+        SCOPED_TRACE("4933 nines");
+        ExpectFails(nines, Failure::kNotANumber);
+    }
+    {
+        // The value would be below 1, but m, the digits read as one whole
+        // number, overflows first.
+        SCOPED_TRACE("separator and 4933 nines");
+        ExpectFails(Text(",") + nines, Failure::kNotANumber);
+    }
+    {
+        // So many fraction digits that the value would be taken as zero
+        // without scaling: m has still overflowed.
+        SCOPED_TRACE("separator and 6000 nines");
+        ExpectFails(Text(",") + std::string(6000, '9'), Failure::kNotANumber);
+    }
+    {
+        SCOPED_TRACE("4932 nines");
+        ExpectFails(std::string(4932, '9'), Failure::kOverflow);
+    }
+    {
+        // 100001 fraction digits: far more than any scaling, so zero.
+        SCOPED_TRACE("0, 100000 zeros, 1");
+        ExpectReadsAs(Text("0,") + std::string(100000, '0') + "1", 0.0);
+        ExpectReadsAs(Text("-0,") + std::string(100000, '0') + "1", -0.0);
+    }
+    {
+        // 4999 fraction digits and the exponent 4999 cancel exactly.
+        SCOPED_TRACE("0, 4998 zeros, 1E4999");
+        ExpectReadsAs(Text("0,") + std::string(4998, '0') + "1E4999", 1.0);
+    }
+    {
+        SCOPED_TRACE("100000 leading zeros, 1,5");
+        ExpectReadsAs(std::string(100000, '0') + Text("1,5"), 1.5);
+    }
+    {
+        SCOPED_TRACE("spaces around");
+        ExpectReadsAs(std::string(50000, ' ') + "2" + std::string(50000, ' '), 2.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommaAndPoint, NumberReadingTest, ::testing::Values(',', '.'),
+                         [](const ::testing::TestParamInfo<char>& info) {
+                             return std::string(info.param == ',' ? "Comma" : "Point");
+                         });
+
+// The message holds the typed text exactly as typed.
+TEST(NumberReadingMessageTest, HoldsTheTypedTextVerbatim) {
+    SetDecimalSeparator(',');
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"abc", "'abc' is not a valid floating point value"},
+        {"", "'' is not a valid floating point value"},
+        {"   ", "'   ' is not a valid floating point value"},
+        {"%s%n", "'%s%n' is not a valid floating point value"},
+        {"%d %x %%", "'%d %x %%' is not a valid floating point value"},
+        {"it's", "'it's' is not a valid floating point value"},
+        {" 1.5 ", "' 1.5 ' is not a valid floating point value"},
+        {std::string("1\0" "2", 3), std::string("'1") + '\0' + "2' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Printable(c.text));
+        try {
+            ReadTypedNumber(c.text);
+            ADD_FAILURE() << "no failure";
+        } catch (const EConvertError& failure) {
+            EXPECT_EQ(failure.Message(), c.message);
+        }
+    }
+    // Nothing is shortened, however long the text.
+    const std::string longText = std::string(10000, 'x');
+    try {
+        ReadTypedNumber(longText);
+        ADD_FAILURE() << "no failure";
+    } catch (const EConvertError& failure) {
+        EXPECT_EQ(failure.Message(), "'" + longText + "' is not a valid floating point value");
+    }
+}
+
+TEST(NumberReadingMessageTest, OverflowIsAMathError) {
+    SetDecimalSeparator(',');
+    try {
+        ReadTypedNumber("1E309");
+        ADD_FAILURE() << "no failure";
+    } catch (const EMathError& failure) {
+        EXPECT_EQ(failure.Message(), "Floating point overflow");
+    }
+}
+
+// Texts that, read naively, raise each kind of floating-point condition:
+// inexact, underflow, overflow of the extended range, overflow of the double
+// range, and failures of every kind.
+const char* const kConditionTexts[] = {
+    "1E-4999", "1,1", "1E4999", "1E4932", "1E309", "1E-400", "4,9406564584124654E-324",
+    "0,001", "abc", "", "1,618033989", "-0", "1E5000",
+};
+
+TEST(NumberReadingEnvironmentTest, LeavesNoFloatingPointFlagBehind) {
+    SetDecimalSeparator(',');
+    // The check below must see x87 flags as well as SSE ones.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile long double one = 1.0L;
+    volatile long double tenth = one / 10.0L;
+    (void)tenth;
+    ASSERT_NE(std::fetestexcept(FE_INEXACT), 0) << "fetestexcept does not see the x87 flags";
+
+    for (const char* text : kConditionTexts) {
+        SCOPED_TRACE(Printable(text));
+        std::feclearexcept(FE_ALL_EXCEPT);
+        try {
+            ReadTypedNumber(text);
+        } catch (const Exception&) {
+        }
+        const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+        EXPECT_EQ(flags, 0) << "flags left: " << flags;
+    }
+}
+
+// Unusual caller settings: x87 rounding toward zero, 53-bit precision,
+// overflow, division by zero and invalid operation unmasked; SSE rounding
+// toward zero, flush to zero, denormals are zero, the same conditions
+// unmasked. A reading that computed under these settings would give other
+// bits, and one that left a flag set under an unmasked condition would stop
+// the test program with SIGFPE.
+constexpr std::uint16_t kCallerX87ControlWord = 0x0E72;
+constexpr std::uint32_t kCallerMxcsr = 0xF940;
+constexpr std::uint32_t kMxcsrFlags = 0x3F;
+
+TEST(NumberReadingEnvironmentTest, RestoresTheCallersControlSettingsAndIgnoresThem) {
+    SetDecimalSeparator(',');
+    for (const ValueCase& c : kValueCases) {
+        SCOPED_TRACE(Printable(c.text));
+        std::uint16_t x87After;
+        std::uint32_t mxcsrAfter;
+        double value = 0.0;
+        bool failed = false;
+        {
+            QuietFloatingPointScope caller(kCallerX87ControlWord);  // restores ours at the end
+            _mm_setcsr(kCallerMxcsr);
+            try {
+                value = ReadTypedNumber(c.text);
+            } catch (const Exception&) {
+                failed = true;
+            }
+            x87After = CurrentX87ControlWord();
+            mxcsrAfter = CurrentMxcsr();
+        }
+        EXPECT_EQ(x87After, kCallerX87ControlWord);
+        EXPECT_EQ(mxcsrAfter & ~kMxcsrFlags, kCallerMxcsr);
+        EXPECT_FALSE(failed);
+        // The reading itself runs to nearest with 64-bit precision whatever
+        // the caller has set.
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.expected))
+            << "read " << HexBits(value) << ", expected " << HexBits(c.expected);
+    }
+    for (const char* text : kConditionTexts) {
+        SCOPED_TRACE(Printable(text));
+        std::uint16_t x87After;
+        std::uint32_t mxcsrAfter;
+        {
+            QuietFloatingPointScope caller(kCallerX87ControlWord);
+            _mm_setcsr(kCallerMxcsr);
+            try {
+                ReadTypedNumber(text);
+            } catch (const Exception&) {
+            }
+            x87After = CurrentX87ControlWord();
+            mxcsrAfter = CurrentMxcsr();
+        }
+        EXPECT_EQ(x87After, kCallerX87ControlWord);
+        EXPECT_EQ(mxcsrAfter & ~kMxcsrFlags, kCallerMxcsr);
+    }
+}
+
+// The decimal separator from the user's locale, as set in the environment.
+const char kGenerateHint[] = "; run scripts/generate-test-locales.sh as root to generate the test locales";
+const char kCommaLocale[] = "de_DE.UTF-8";
+const char kOtherCommaLocale[] = "pl_PL.UTF-8";
+const char kPointLocale[] = "en_US.UTF-8";
+const char kMultibyteLocale[] = "ps_AF.UTF-8";  // U+066B ARABIC DECIMAL SEPARATOR
+const char kMissingLocale[] = "xx_NOWHERE.UTF-8";
+
+// The locale's decimal separator as the C library gives it, or nullopt when
+// the locale is not installed.
+std::optional<std::string> InstalledSeparator(const char* name) {
+    locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0)) return std::nullopt;
+    std::string separator = nl_langinfo_l(RADIXCHAR, locale);
+    freelocale(locale);
+    return separator;
+}
+
+class DecimalSeparatorLocaleTest : public ::testing::Test {
+protected:
+    static constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+
+    void SetUp() override {
+        for (const char* name : kVariables) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        savedSeparator_ = DecimalSeparator();
+    }
+
+    void TearDown() override {
+        for (std::size_t i = 0; i < saved_.size(); ++i) Set(kVariables[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+        SetDecimalSeparator(savedSeparator_);
+    }
+
+    static void Set(const char* name, const char* value) {
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+
+    static void SetLocaleVariables(const char* all, const char* numeric, const char* lang) {
+        Set("LC_ALL", all);
+        Set("LC_NUMERIC", numeric);
+        Set("LANG", lang);
+    }
+
+    // Fails the test, with a hint, when a locale the test needs is missing
+    // or does not have the separator the test relies on.
+    static void RequireLocales() {
+        const struct {
+            const char* name;
+            bool multibyte;
+        } needed[] = {{kCommaLocale, false}, {kOtherCommaLocale, false}, {kPointLocale, false}, {kMultibyteLocale, true}};
+        for (const auto& locale : needed) {
+            const std::optional<std::string> separator = InstalledSeparator(locale.name);
+            ASSERT_TRUE(separator.has_value()) << "locale " << locale.name << " is not installed" << kGenerateHint;
+            if (locale.multibyte) {
+                ASSERT_GT(separator->size(), 1u) << locale.name << " has a one-byte separator" << kGenerateHint;
+            }
+        }
+        ASSERT_FALSE(InstalledSeparator(kMissingLocale).has_value()) << kMissingLocale << " should not exist";
+    }
+
+private:
+    std::vector<std::optional<std::string>> saved_;
+    char savedSeparator_ = '.';
+};
+
+TEST_F(DecimalSeparatorLocaleTest, TakesTheSeparatorFromTheUsersLocale) {
+    ASSERT_NO_FATAL_FAILURE(RequireLocales());
+    const struct {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        char expected;
+    } cases[] = {
+        {kCommaLocale, nullptr, nullptr, ','},
+        {kOtherCommaLocale, nullptr, nullptr, ','},
+        {kPointLocale, nullptr, nullptr, '.'},
+        {kMultibyteLocale, nullptr, nullptr, '.'},  // more than one byte: the point
+        {kMissingLocale, nullptr, nullptr, '.'},    // cannot be loaded: the point
+        {nullptr, nullptr, nullptr, '.'},           // the C locale
+        {"C", nullptr, nullptr, '.'},
+        // LC_ALL over LC_NUMERIC over LANG.
+        {kPointLocale, kCommaLocale, kCommaLocale, '.'},
+        {kCommaLocale, kPointLocale, kPointLocale, ','},
+        {kMissingLocale, kCommaLocale, kCommaLocale, '.'},
+        {nullptr, kCommaLocale, kPointLocale, ','},
+        {nullptr, kPointLocale, kCommaLocale, '.'},
+        {nullptr, kMultibyteLocale, kCommaLocale, '.'},
+        {nullptr, nullptr, kCommaLocale, ','},
+        {nullptr, nullptr, kOtherCommaLocale, ','},
+        {nullptr, nullptr, kPointLocale, '.'},
+        // An empty variable counts as not set.
+        {"", kCommaLocale, kPointLocale, ','},
+        {"", "", kCommaLocale, ','},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("LC_ALL=") + (c.all ? c.all : "(unset)") + " LC_NUMERIC=" +
+                     (c.numeric ? c.numeric : "(unset)") + " LANG=" + (c.lang ? c.lang : "(unset)"));
+        SetLocaleVariables(c.all, c.numeric, c.lang);
+        SetDecimalSeparator('#');  // so that a separator left unset shows
+        LoadDecimalSeparator();
+        EXPECT_EQ(DecimalSeparator(), c.expected);
+    }
+}
+
+TEST_F(DecimalSeparatorLocaleTest, ReadingFollowsTheSeparatorLoadedLast) {
+    ASSERT_NO_FATAL_FAILURE(RequireLocales());
+    SetLocaleVariables(kCommaLocale, nullptr, nullptr);
+    LoadDecimalSeparator();
+    ExpectReadsAs("0,001", 0x1.0624dd2f1a9fcp-10);
+    ExpectFails("0.001", Failure::kNotANumber);
+
+    // A change of the user's settings, read again.
+    SetLocaleVariables(kPointLocale, nullptr, nullptr);
+    LoadDecimalSeparator();
+    ExpectFails("1,618033989", Failure::kNotANumber);
+    ExpectReadsAs("1.618033989", 0x1.9e3779ba9248dp+0);
+
+    SetLocaleVariables(kMultibyteLocale, nullptr, nullptr);
+    LoadDecimalSeparator();
+    ExpectReadsAs("0.5", 0.5);
+    ExpectFails("0\xD9\xAB" "5", Failure::kNotANumber);
+}
+
+}  // namespace
+}  // namespace rs
