@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 
 #include <clocale>
@@ -31,11 +32,21 @@ QString FailureBoxText(const std::string& message) {
 }
 
 void ShowFailure(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    FailureBoxText(message), QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focusWidget = QApplication::focusWidget();
+    {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                        FailureBoxText(message), QMessageBox::Ok, activeWindow);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    // The activation and the focus go back to the window and the control
+    // that had them (without a window manager nobody else would do it).
+    if (activeWindow != nullptr && activeWindow->isVisible()) {
+        activeWindow->activateWindow();
+        if (focusWidget != nullptr) focusWidget->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 int& Application::PrepareEnvironment(int& argc) {

@@ -1,0 +1,670 @@
+// Tests of the window program on Qt's offscreen platform: the window's
+// description and scaling, its keyboard behaviour, presses of its buttons,
+// the failure display, the application title and the regional settings.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "Unit1.h"
+#include "application.h"
+#include "calc/calculation_run.h"
+#include "calc/number_reading.h"
+#include "form_support.h"
+#include "platform/fp_environment.h"
+#include "regional_settings.h"
+#include "ui_unit1.h"
+
+namespace {
+
+// What a failure message box showed.
+struct BoxSeen {
+    int count = 0;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::WindowModality modality = Qt::NonModal;
+    QMessageBox::StandardButtons buttons;
+    int buttonCount = 0;
+};
+
+// Runs an action and answers every message box it opens with OK, recording
+// what the box showed.
+BoxSeen AnsweringBoxes(const std::function<void()>& action) {
+    BoxSeen seen;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        ++seen.count;
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        seen.format = box->textFormat();
+        seen.modality = box->windowModality();
+        seen.buttons = box->standardButtons();
+        seen.buttonCount = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    action();
+    answer.stop();
+    return seen;
+}
+
+QByteArray FileContents(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& name, const QByteArray& contents) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// The rectangles of the description, in client-area pixels at 96 dpi.
+struct StoredControl {
+    const char* name;
+    QRect place;
+};
+const StoredControl kStoredControls[] = {
+    {"Label1", {48, 24, 68, 21}},    {"Label2", {48, 72, 63, 21}},
+    {"tr", {160, 24, 161, 29}},      {"Button1", {128, 144, 105, 49}},
+    {"tepsilon", {160, 72, 153, 29}}, {"Button2", {280, 144, 105, 49}},
+};
+
+// Counts the close requests that reach a window.
+class CloseCounter : public QObject {
+public:
+    int requests = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) ++requests;
+        return false;
+    }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> scratch_;
+    std::unique_ptr<TForm1> form_;
+
+    // A fresh window, shown and active, in an empty working directory.
+    void ShowFreshForm() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    QWidget* Control(const QString& name) const {
+        return form_->findChild<QWidget*>(name);
+    }
+
+    // Presses a key on the control that has the focus.
+    static void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QTest::keyClick(focus, key, modifiers);
+    }
+
+private Q_SLOTS:
+    void init() {
+        scratch_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(scratch_->isValid());
+        QVERIFY(QDir::setCurrent(scratch_->path()));
+        rs::SetDecimalSeparator(',');
+    }
+
+    void cleanup() {
+        form_.reset();
+        QDir::setCurrent(QDir::tempPath());
+        scratch_.reset();
+    }
+
+    // --- The window as described -------------------------------------
+
+    void describedControls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << "QLabel" << "Number";
+        QTest::newRow("Label2") << "Label2" << "QLabel" << "epsilon";
+        QTest::newRow("tr") << "tr" << "QLineEdit" << "1,618033989";
+        QTest::newRow("Button1") << "Button1" << "QPushButton" << "Calculate !";
+        QTest::newRow("tepsilon") << "tepsilon" << "QLineEdit" << "0,001";
+        QTest::newRow("Button2") << "Button2" << "QPushButton" << "The end";
+    }
+
+    void describedControls() {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, text);
+        ShowFreshForm();
+        QWidget* control = Control(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY(label->buddy() == nullptr);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            QCOMPARE(edit->text(), text);
+            QVERIFY(!edit->isReadOnly());
+            QCOMPARE(edit->maxLength(), 32767);  // Qt's "no limit"
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QCOMPARE(button->text(), text);
+            QVERIFY(button->shortcut().isEmpty());
+        }
+        QVERIFY(!text.contains(QLatin1Char('&')));
+        // The window's own members point at the same controls.
+        const QWidget* members[] = {form_->Label1, form_->Label2, form_->tr,
+                                    form_->Button1, form_->tepsilon, form_->Button2};
+        QVERIFY(std::find(std::begin(members), std::end(members), control) != std::end(members));
+    }
+
+    void windowAtStart() {
+        ShowFreshForm();
+        QVERIFY(form_->windowTitle().startsWith(QStringLiteral("Riemann series theorem ")));
+        QVERIFY(form_->windowTitle().size() > 23);  // a credit follows the blank
+        // The outer window, with the frame that the platform reports (the
+        // offscreen platform draws a thin one), is at its place and size.
+        QTRY_COMPARE(form_->frameGeometry(), QRect(rs::kOuterPosition, rs::kOuterSize));
+        QVERIFY(form_->size() != rs::kOuterSize);
+        // The focus is in the Number box with its whole text selected.
+        QCOMPARE(QApplication::focusWidget(), form_->tr);
+        QCOMPARE(form_->tr->selectedText(), QStringLiteral("1,618033989"));
+        QVERIFY(!form_->windowIcon().isNull());
+        QVERIFY(form_->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(!form_->Button1->isDefault());
+        QVERIFY(!form_->Button2->isDefault());
+    }
+
+    void programIcon() {
+        const QImage picture = rs::Application::ProgramIcon().pixmap(32, 32).toImage();
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) colours.insert(picture.pixel(x, y));
+        QVERIFY2(colours.size() > 2 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    }
+
+    // The description's geometry adapted to a font: at the density the
+    // layout was made for, with a font whose "0" is 21 pixels high, every
+    // control is where the description puts it; with any other height the
+    // edges are scaled by height / 21. Edit boxes take their font's height,
+    // labels their text's size; the outer window is never scaled.
+    void scaling_data() {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<QString>("family");  // empty: the form's own font
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("form font at 96 dpi") << 96.0 << QString() << 19;
+        QTest::newRow("form font at 120 dpi") << 120.0 << QString() << 24;
+        QTest::newRow("form font at 144 dpi") << 144.0 << QString() << 29;
+        QTest::newRow("substitute of another height at 96 dpi") << 96.0 << "DejaVu Serif" << 19;
+    }
+
+    void scaling() {
+        QFETCH(double, dpi);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+
+        QWidget form;
+        Ui::TForm1 description;
+        description.setupUi(&form);
+        QFont font = rs::FormFont(dpi);
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QVERIFY(font.bold());
+        if (family.isEmpty()) {
+            rs::PrepareForm(&form, description.clientScroller, description.clientArea, dpi);
+        } else {
+            font.setFamilies({family});
+            rs::ScaleControls(description.clientArea, font);
+        }
+        const int height = QFontMetrics(font).height();
+        if (family.isEmpty() && dpi == 96.0) {
+            // The substitute for "MS Serif" has its metrics: nothing moves.
+            QCOMPARE(height, 21);
+        } else {
+            QVERIFY(height != 21);
+        }
+        const QFontMetrics metrics(font);
+        int extentRight = 0, extentBottom = 0;
+        for (const StoredControl& stored : kStoredControls) {
+            auto* control = description.clientArea->findChild<QWidget*>(QLatin1String(stored.name));
+            QVERIFY(control != nullptr);
+            QCOMPARE(control->font().pixelSize(), pixelSize);
+            const auto scale = [height](int edge) { return qRound(edge * height / 21.0); };
+            const int left = scale(stored.place.left());
+            const int top = scale(stored.place.top());
+            QRect expected(left, top, scale(stored.place.left() + stored.place.width()) - left,
+                           scale(stored.place.top() + stored.place.height()) - top);
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                expected.setSize(QSize(metrics.horizontalAdvance(label->text()), height));
+            } else if (qobject_cast<QLineEdit*>(control)) {
+                expected.setHeight(height + 8);
+            }
+            QCOMPARE(control->geometry(), expected);
+            extentRight = std::max(extentRight, expected.x() + expected.width());
+            extentBottom = std::max(extentBottom, expected.y() + expected.height());
+        }
+        QCOMPARE(description.clientArea->size(), QSize(extentRight, extentBottom));
+        if (family.isEmpty()) QCOMPARE(form.size(), rs::kOuterSize);
+    }
+
+    void mulDivRounded_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("result");
+        QTest::newRow("font height at 120 dpi") << 19 << 120 << 96 << 24;
+        QTest::newRow("negative font height") << -19 << 120 << 96 << -24;
+        QTest::newRow("edge rounded down") << 128 << 26 << 21 << 158;
+        QTest::newRow("edge rounded up") << 193 << 26 << 21 << 239;
+        QTest::newRow("half up") << 3 << 1 << 2 << 2;
+        QTest::newRow("negative half away from zero") << -3 << 1 << 2 << -2;
+        QTest::newRow("large product") << 2000000 << 2000 << 1000 << 4000000;
+    }
+
+    void mulDivRounded() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(int, result);
+        QCOMPARE(rs::MulDivRounded(a, b, c), result);
+    }
+
+    void scrollBarsWhenSmaller() {
+        ShowFreshForm();
+        auto* scroller = form_->findChild<QScrollArea*>();
+        QVERIFY(scroller != nullptr);
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+        const QRect buttonBefore = form_->Button2->geometry();
+        form_->resize(200, 120);
+        QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(scroller->verticalScrollBar()->isVisible());
+        QCOMPARE(form_->Button2->geometry(), buttonBefore);
+        form_->resize(1000, 700);
+        QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QCOMPARE(form_->Button2->geometry(), buttonBefore);
+        QCOMPARE(form_->Button2->mapTo(form_.get(), QPoint(0, 0)), QPoint(280, 144));
+    }
+
+    // --- Keys ------------------------------------------------------------
+
+    void keys_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focusAfter");  // empty: the window closed
+        QTest::addColumn<int>("runs");
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("Tab in tr reaches Calculate") << "tr" << int(Qt::Key_Tab) << none << "Button1" << 0;
+        QTest::newRow("Tab on Calculate") << "Button1" << int(Qt::Key_Tab) << none << "tepsilon" << 0;
+        QTest::newRow("Tab in tepsilon") << "tepsilon" << int(Qt::Key_Tab) << none << "Button2" << 0;
+        QTest::newRow("Tab wraps around") << "Button2" << int(Qt::Key_Tab) << none << "tr" << 0;
+        QTest::newRow("Shift+Tab wraps around") << "tr" << int(Qt::Key_Backtab) << shift << "Button2" << 0;
+        QTest::newRow("Shift+Tab on The end") << "Button2" << int(Qt::Key_Backtab) << shift << "tepsilon" << 0;
+        QTest::newRow("Shift+Tab on Calculate") << "Button1" << int(Qt::Key_Backtab) << shift << "tr" << 0;
+        QTest::newRow("Right on Calculate") << "Button1" << int(Qt::Key_Right) << none << "tepsilon" << 0;
+        QTest::newRow("Down on Calculate") << "Button1" << int(Qt::Key_Down) << none << "tepsilon" << 0;
+        QTest::newRow("Left on Calculate") << "Button1" << int(Qt::Key_Left) << none << "tr" << 0;
+        QTest::newRow("Up on Calculate") << "Button1" << int(Qt::Key_Up) << none << "tr" << 0;
+        QTest::newRow("Right on The end wraps") << "Button2" << int(Qt::Key_Right) << none << "tr" << 0;
+        QTest::newRow("Up on The end") << "Button2" << int(Qt::Key_Up) << none << "tepsilon" << 0;
+        QTest::newRow("Right in tr stays") << "tr" << int(Qt::Key_Right) << none << "tr" << 0;
+        QTest::newRow("Down in tr stays") << "tr" << int(Qt::Key_Down) << none << "tr" << 0;
+        QTest::newRow("Up in tepsilon stays") << "tepsilon" << int(Qt::Key_Up) << none << "tepsilon" << 0;
+        QTest::newRow("Enter in tr presses nothing") << "tr" << int(Qt::Key_Return) << none << "tr" << 0;
+        QTest::newRow("keypad Enter in tepsilon") << "tepsilon" << int(Qt::Key_Enter) << none << "tepsilon" << 0;
+        QTest::newRow("Escape in tr") << "tr" << int(Qt::Key_Escape) << none << "tr" << 0;
+        QTest::newRow("Escape on Calculate") << "Button1" << int(Qt::Key_Escape) << none << "Button1" << 0;
+        QTest::newRow("Escape on The end") << "Button2" << int(Qt::Key_Escape) << none << "Button2" << 0;
+        QTest::newRow("Enter on Calculate") << "Button1" << int(Qt::Key_Return) << none << "Button1" << 1;
+        QTest::newRow("Space on Calculate") << "Button1" << int(Qt::Key_Space) << none << "Button1" << 1;
+        QTest::newRow("Enter on The end closes") << "Button2" << int(Qt::Key_Return) << none << "" << 0;
+        QTest::newRow("Space on The end closes") << "Button2" << int(Qt::Key_Space) << none << "" << 0;
+    }
+
+    void keys() {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focusAfter);
+        QFETCH(int, runs);
+        ShowFreshForm();
+        Control(start)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), Control(start));
+        QSignalSpy presses(form_->Button1, &QAbstractButton::clicked);
+        const QString trBefore = form_->tr->text();
+        const QString epsilonBefore = form_->tepsilon->text();
+        const BoxSeen box = AnsweringBoxes([&] {
+            PressKey(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        });
+        QCOMPARE(box.count, 0);
+        QCOMPARE(presses.count(), runs);
+        QCOMPARE(QFile::exists(QString::fromLatin1(rs::kSummaryName)), runs > 0);
+        if (focusAfter.isEmpty()) {
+            QVERIFY(!form_->isVisible());
+            return;
+        }
+        QVERIFY(form_->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+        QCOMPARE(form_->tr->text(), trBefore);
+        QCOMPARE(form_->tepsilon->text(), epsilonBefore);
+        // The focused button, and only it, is drawn as the default button.
+        QCOMPARE(form_->Button1->isDefault(), focusAfter == QLatin1String("Button1"));
+        QCOMPARE(form_->Button2->isDefault(), focusAfter == QLatin1String("Button2"));
+        // The client area never scrolls by keyboard.
+        auto* scroller = form_->findChild<QScrollArea*>();
+        QCOMPARE(scroller->verticalScrollBar()->value(), 0);
+        QCOMPARE(scroller->horizontalScrollBar()->value(), 0);
+    }
+
+    void spaceInEditTypesBlank() {
+        ShowFreshForm();
+        form_->tr->setFocus(Qt::TabFocusReason);
+        form_->tr->end(false);
+        PressKey(Qt::Key_Space);
+        QCOMPARE(form_->tr->text(), QStringLiteral("1,618033989 "));
+    }
+
+    void editSelectsAllUnlessClicked() {
+        ShowFreshForm();
+        // Reached by Tab: the whole text is selected.
+        form_->Button1->setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->tepsilon);
+        QCOMPARE(form_->tepsilon->selectedText(), QStringLiteral("0,001"));
+        // Reached by an arrow key from a button: selected as well.
+        form_->Button2->setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Right);
+        QCOMPARE(form_->tr->selectedText(), QStringLiteral("1,618033989"));
+        // Reached by a mouse click: the click places the cursor, nothing is selected.
+        QTest::mouseClick(form_->tepsilon, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(QApplication::focusWidget(), form_->tepsilon);
+        QCOMPARE(form_->tepsilon->selectedText(), QString());
+    }
+
+    // --- Presses ---------------------------------------------------------
+
+    void pressWritesBothFilesAndLeavesWindow() {
+        ShowFreshForm();
+        form_->tr->setText(QStringLiteral("-0,5"));
+        QSignalSpy presses(form_->Button1, &QAbstractButton::clicked);
+        const BoxSeen box = AnsweringBoxes([&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+        QCOMPARE(presses.count(), 1);
+        QCOMPARE(box.count, 0);
+        const QByteArray document = FileContents(QString::fromLatin1(rs::kDocumentName));
+        const QByteArray summary = FileContents(QString::fromLatin1(rs::kSummaryName));
+        QVERIFY(document.startsWith("\\documentclass") || document.contains("\\begin{document}"));
+        QVERIFY(document.endsWith("\r\n"));
+        QVERIFY(summary.contains("0.5"));
+        QVERIFY(summary.endsWith("\r\n"));
+        QCOMPARE(form_->tr->text(), QStringLiteral("-0,5"));
+        QCOMPARE(form_->tepsilon->text(), QStringLiteral("0,001"));
+        QVERIFY(form_->isVisible());
+        QCOMPARE(form_->frameGeometry(), QRect(rs::kOuterPosition, rs::kOuterSize));
+    }
+
+    void failures_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("epsilon");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("filesKept");
+        QTest::newRow("letters") << "abc" << "0,001" << ',' << "'abc' is not a valid floating point value." << true;
+        QTest::newRow("empty box") << "" << "0,001" << ',' << "'' is not a valid floating point value." << true;
+        QTest::newRow("three blanks") << "   " << "0,001" << ',' << "'   ' is not a valid floating point value." << true;
+        QTest::newRow("default texts under a point")
+            << "1,618033989" << "0,001" << '.' << "'1,618033989' is not a valid floating point value." << true;
+        QTest::newRow("bad epsilon") << "1,5" << "x%sy" << ',' << "'x%sy' is not a valid floating point value." << true;
+        QTest::newRow("both bad: only the Number box")
+            << "n" << "e" << ',' << "'n' is not a valid floating point value." << true;
+        QTest::newRow("beyond the double range") << "1E309" << "0,001" << ',' << "Floating point overflow." << true;
+        QTest::newRow("markup shown literally")
+            << "<b>x</b>" << "0,001" << ',' << "'<b>x</b>' is not a valid floating point value." << true;
+        QTest::newRow("image markup shown literally")
+            << "<img src=a.png>" << "0,001" << ',' << "'<img src=a.png>' is not a valid floating point value." << true;
+        // These fail inside the run, which may already have created its files.
+        QTest::newRow("zero tolerance") << "1" << "0" << ',' << "Floating point division by zero." << false;
+        QTest::newRow("negative tolerance") << "1" << "-0,001" << ',' << "Invalid floating point operation." << false;
+    }
+
+    // A failed press shows one modal box (the failure text as plain text, the
+    // application title, the critical icon, one OK button); after OK the
+    // window and its focus are as before, and a failure in reading a box
+    // leaves every file as it was.
+    void failures() {
+        QFETCH(QString, number);
+        QFETCH(QString, epsilon);
+        QFETCH(char, separator);
+        QFETCH(QString, message);
+        QFETCH(bool, filesKept);
+        rs::SetDecimalSeparator(separator);
+        WriteFile(QString::fromLatin1(rs::kDocumentName), "earlier document\r\n");
+        WriteFile(QString::fromLatin1(rs::kSummaryName), "earlier summary\r\n");
+        ShowFreshForm();
+        form_->tr->setText(number);
+        form_->tepsilon->setText(epsilon);
+        form_->Button1->setFocus(Qt::TabFocusReason);
+
+        const BoxSeen box = AnsweringBoxes([] { PressKey(Qt::Key_Space); });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.title, QCoreApplication::applicationName());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(box.modality, Qt::ApplicationModal);
+
+        if (filesKept) {
+            QCOMPARE(FileContents(QString::fromLatin1(rs::kDocumentName)), QByteArray("earlier document\r\n"));
+            QCOMPARE(FileContents(QString::fromLatin1(rs::kSummaryName)), QByteArray("earlier summary\r\n"));
+        }
+        QVERIFY(form_->isVisible());
+        QCOMPARE(form_->tr->text(), number);
+        QCOMPARE(form_->tepsilon->text(), epsilon);
+        QTRY_COMPARE(QApplication::focusWidget(), form_->Button1);
+
+        // The program goes on: the next press starts afresh.
+        const QString point(QChar::fromLatin1(separator));
+        form_->tr->setText(QStringLiteral("1") + point + QStringLiteral("5"));
+        form_->tepsilon->setText(QStringLiteral("0") + point + QStringLiteral("001"));
+        const BoxSeen next = AnsweringBoxes([] { PressKey(Qt::Key_Space); });
+        QCOMPARE(next.count, 0);
+        QVERIFY(FileContents(QString::fromLatin1(rs::kSummaryName)).contains("1.5"));
+    }
+
+    // Whatever leaves a handler is caught where Qt calls in and shown with
+    // the full-stop rule: a stop is added after a character above '.'.
+    void failureText_data() {
+        QTest::addColumn<QString>("thrown");
+        QTest::addColumn<bool>("standardException");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ends in a letter") << "Disk full" << false << "Disk full.";
+        QTest::newRow("ends in a digit") << "I/O error 5" << false << "I/O error 5.";
+        QTest::newRow("ends in a full stop") << "Stopped." << false << "Stopped.";
+        QTest::newRow("ends in a blank") << "trailing " << false << "trailing ";
+        QTest::newRow("ends in an exclamation mark") << "Calculate !" << false << "Calculate !";
+        QTest::newRow("ends in a hyphen") << "half-" << false << "half-";
+        QTest::newRow("ends in a slash") << "a/" << false << "a/.";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("standard exception") << "bad allocation" << true << "bad allocation.";
+    }
+
+    void failureText() {
+        QFETCH(QString, thrown);
+        QFETCH(bool, standardException);
+        QFETCH(QString, shown);
+        ShowFreshForm();
+        const std::string message = thrown.toStdString();
+        const BoxSeen box = AnsweringBoxes([&] {
+            rs::CallHandler([&] {
+                if (standardException) throw std::runtime_error(message);
+                throw rs::Exception(message);
+            });
+        });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.text, shown);
+    }
+
+    // --- Closing ---------------------------------------------------------
+
+    // "The end" takes the path of the title bar's close button: a close
+    // request that is granted (the program's end is tested on a real server).
+    void theEndRequestsClose() {
+        ShowFreshForm();
+        CloseCounter closes;
+        form_->installEventFilter(&closes);
+        const BoxSeen box = AnsweringBoxes([this] { QTest::mouseClick(form_->Button2, Qt::LeftButton); });
+        QCOMPARE(box.count, 0);
+        QCOMPARE(closes.requests, 1);
+        QVERIFY(!form_->isVisible());
+    }
+
+    // --- Application title -----------------------------------------------
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the program") << "/work/build/bin/riemann-series" << "riemann-series";
+        QTest::newRow("copy with two dots") << "/opt/SERIES.V2" << "Series";
+        QTest::newRow("three parts") << "/opt/SERIES.V2.EXE" << "Series";
+        QTest::newRow("dot in a folder only") << "/a.b/MiXeD" << "Mixed";
+        QTest::newRow("first character keeps its case") << "/x/rIEMANN" << "riemann";
+        QTest::newRow("name starting with a dot") << "/x/.hidden" << "";
+        QTest::newRow("non-ASCII letters") << QStringLiteral("/x/ÄÖÜ.bin") << QStringLiteral("Äöü");
+        QTest::newRow("no folder") << "Prog" << "Prog";
+    }
+
+    void applicationTitle() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(rs::ApplicationTitleFromPath(path), title);
+    }
+
+    void runningApplicationTitle() {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("window_tests"));
+        // No display name of its own, so Qt appends nothing to captions.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
+    // --- Regional settings -----------------------------------------------
+
+    void parseLocaleConfiguration() {
+        const rs::LocaleVariables parsed = rs::ParseLocaleConfiguration(
+            "# written by localectl\n"
+            "LANG=en_GB.UTF-8\n"
+            "\n"
+            "  LC_NUMERIC=\"de_DE.UTF-8\"  \n"
+            "export LC_TIME='fr_FR.UTF-8'\n"
+            "PATH=/bin\n"
+            "LC_PAPER\n"
+            "=x\n");
+        const rs::LocaleVariables expected = {
+            {"LANG", "en_GB.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}, {"LC_TIME", "fr_FR.UTF-8"}};
+        QVERIFY(parsed == expected);
+    }
+
+    // The watcher follows a change of the user's locale configuration while
+    // the program runs: an edit in place, a replacement by renaming, and
+    // the removal of the file, each followed by a press of "Calculate !".
+    void followsLocaleConfiguration() {
+        const QByteArray localePath = qgetenv("LOCPATH");
+        {
+            locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+            if (probe == static_cast<locale_t>(0)) {
+                QFAIL("the locale de_DE.UTF-8 cannot be loaded (LOCPATH=" + localePath +
+                      "); the test build generates it with localedef");
+            }
+            freelocale(probe);
+        }
+        QTemporaryDir config;
+        const QString userFile = config.filePath(QStringLiteral("locale.conf"));
+        WriteFile(userFile, "LANG=C.UTF-8\n");
+        const QByteArray savedLang = qgetenv("LANG");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_NUMERIC");
+        qputenv("LANG", "C.UTF-8");
+        rs::LoadDecimalSeparator();
+        QCOMPARE(rs::DecimalSeparator(), '.');
+
+        rs::RegionalSettingsWatcher watcher({userFile, config.filePath(QStringLiteral("absent/locale.conf"))});
+        QSignalSpy applied(&watcher, &rs::RegionalSettingsWatcher::Applied);
+        ShowFreshForm();
+        const auto press = [this] {
+            return AnsweringBoxes([this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
+        };
+        QCOMPARE(press().text, QStringLiteral("'1,618033989' is not a valid floating point value."));
+
+        // Edited in place: the comma of German numbers.
+        {
+            QFile file(userFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+            file.write("LC_NUMERIC=de_DE.UTF-8\n");
+        }
+        QVERIFY(applied.wait(5000));
+        QCOMPARE(rs::DecimalSeparator(), ',');
+        QCOMPARE(qgetenv("LC_NUMERIC"), QByteArray("de_DE.UTF-8"));
+        QCOMPARE(press().count, 0);
+        QVERIFY(QFile::exists(QString::fromLatin1(rs::kSummaryName)));
+
+        // Replaced by renaming, as editors and localectl write it.
+        const QString replacement = config.filePath(QStringLiteral("locale.conf.new"));
+        WriteFile(replacement, "LANG=C.UTF-8\n");
+        QVERIFY(std::rename(qPrintable(replacement), qPrintable(userFile)) == 0);
+        QVERIFY(applied.wait(5000));
+        QCOMPARE(rs::DecimalSeparator(), '.');
+        QVERIFY(qgetenv("LC_NUMERIC").isEmpty());
+        QCOMPARE(press().count, 1);
+
+        // Edited again after the rename: still watched.
+        WriteFile(userFile, "LC_NUMERIC=de_DE.UTF-8\n");
+        QVERIFY(applied.wait(5000));
+        QCOMPARE(rs::DecimalSeparator(), ',');
+
+        // Removed: the locale of the start-up environment comes back.
+        QVERIFY(QFile::remove(userFile));
+        QVERIFY(applied.wait(5000));
+        QCOMPARE(qgetenv("LANG"), QByteArray("C.UTF-8"));
+        QVERIFY(qgetenv("LC_NUMERIC").isEmpty());
+        QCOMPARE(rs::DecimalSeparator(), '.');
+
+        qputenv("LANG", savedLang);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    rs::SetProgramFloatingPointEnvironment();
+    rs::Application application(argc, argv);
+    // Closing a test's window must not end the test program.
+    application.setQuitOnLastWindowClosed(false);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
