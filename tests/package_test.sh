@@ -17,21 +17,29 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAILED: $*"; exit 1; }
 
-desktop-file-validate "$source/packaging/riemann-series.desktop" || fail "desktop entry does not validate"
+validation=$(desktop-file-validate "$source/packaging/riemann-series.desktop" 2>&1) || fail "desktop entry: $validation"
+[[ -z "$validation" ]] || fail "desktop entry: $validation"
 
 (cd "$build" && cpack -G DEB -B "$work/pkg" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/pkg/*.deb)
 echo "package: $(basename "$deb")"
 
-files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-for expected in /usr/bin/riemann-series /usr/bin/rearrange \
-                /usr/share/applications/riemann-series.desktop \
-                /usr/share/icons/hicolor/32x32/apps/riemann-series.xpm \
-                /usr/share/pixmaps/riemann-series.xpm; do
-  grep -qx "$expected" <<<"$files" || fail "package lacks $expected"
-done
-unexpected=$(grep -v -E '^/usr/(bin|share/(applications|icons|pixmaps)(/.*)?)?/?$|^/usr/share/icons/hicolor(/32x32(/apps)?)?/?$|^/$' <<<"$files" || true)
-[[ -z "$unexpected" ]] || fail "package holds unexpected files: $unexpected"
+# Every file of the package (directories aside), exactly these.
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort)
+expected=$(sort <<'LIST'
+/usr/bin/rearrange
+/usr/bin/riemann-series
+/usr/share/applications/riemann-series.desktop
+/usr/share/icons/hicolor/32x32/apps/riemann-series.xpm
+/usr/share/pixmaps/riemann-series.xpm
+LIST
+)
+[[ "$files" == "$expected" ]] || fail "package files differ: $(diff <(echo "$expected") <(echo "$files"))"
+
+# cmake --install puts the same files under any prefix.
+cmake --install "$build" --prefix "$work/prefix" > /dev/null
+installed=$(cd "$work/prefix" && find . -type f | sed 's|^\.|/usr|' | sort)
+[[ "$installed" == "$expected" ]] || fail "installed files differ: $(diff <(echo "$expected") <(echo "$installed"))"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
