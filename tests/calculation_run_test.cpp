@@ -230,17 +230,22 @@ TEST_F(CalculationRun, ReplacesLongerEarlierFiles) {
     EXPECT_EQ(Summary(), kDefaultSummary);
 }
 
-// File faults against the real file system; each is followed by a run that
-// must succeed once the cause is gone.
-TEST_F(CalculationRun, DiskFullKeepsOnlyWholeBlocksAndTheNextRunSucceeds) {
-    std::filesystem::create_symlink("/dev/full", rs::kDocumentName);
+// A default run must fail with this input/output failure.
+void ExpectDefaultRunToFailWith(int code, const char* message) {
     try {
         rs::RunCalculation(1.618033989, 0.001);
         ADD_FAILURE() << "no failure";
     } catch (const rs::EInOutError& failure) {
-        EXPECT_EQ(failure.ErrorCode(), 112);
-        EXPECT_EQ(failure.Message(), "I/O error 112");
+        EXPECT_EQ(failure.ErrorCode(), code);
+        EXPECT_EQ(failure.Message(), message);
     }
+}
+
+// File faults against the real file system; each is followed by a run that
+// must succeed once the cause is gone.
+TEST_F(CalculationRun, DiskFullKeepsOnlyWholeBlocksAndTheNextRunSucceeds) {
+    std::filesystem::create_symlink("/dev/full", rs::kDocumentName);
+    ExpectDefaultRunToFailWith(112, "I/O error 112");
     EXPECT_FALSE(std::filesystem::exists(rs::kSummaryName));
     std::filesystem::remove(rs::kDocumentName);
     rs::RunCalculation(1.618033989, 0.001);
@@ -249,13 +254,7 @@ TEST_F(CalculationRun, DiskFullKeepsOnlyWholeBlocksAndTheNextRunSucceeds) {
 
 TEST_F(CalculationRun, DirectoryOfTheDocumentsNameIsAccessDenied) {
     std::filesystem::create_directory(rs::kDocumentName);
-    try {
-        rs::RunCalculation(1.618033989, 0.001);
-        ADD_FAILURE() << "no failure";
-    } catch (const rs::EInOutError& failure) {
-        EXPECT_EQ(failure.ErrorCode(), 5);
-        EXPECT_EQ(failure.Message(), "File access denied");
-    }
+    ExpectDefaultRunToFailWith(5, "File access denied");
     std::filesystem::remove(rs::kDocumentName);
     rs::RunCalculation(1.618033989, 0.001);
     EXPECT_EQ(Summary(), kDefaultSummary);
@@ -287,13 +286,7 @@ TEST_F(CalculationRun, DocumentHeldOpenForWritingElsewhereIsLeftUnchanged) {
     char signal = 0;
     ASSERT_EQ(read(ready[0], &signal, 1), 1);
     ASSERT_EQ(signal, 'y');
-    try {
-        rs::RunCalculation(1.618033989, 0.001);
-        ADD_FAILURE() << "no failure";
-    } catch (const rs::EInOutError& failure) {
-        EXPECT_EQ(failure.ErrorCode(), 32);
-        EXPECT_EQ(failure.Message(), "I/O error 32");
-    }
+    ExpectDefaultRunToFailWith(32, "I/O error 32");
     EXPECT_EQ(Document(), before);
     (void)!write(release[1], "x", 1);
     int status = 0;
