@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     TForm1 form;
     Form1 = &form;
     form.show();
+    // The launched program's window takes the keyboard; without a window
+    // manager nobody else would give it the input focus.
+    form.activateWindow();
     application.exec();
     Form1 = nullptr;
     return 0;

@@ -12,7 +12,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev locales
   texlive-latex-base desktop-file-utils
-  xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick
+  xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
 )
 
 missing=()

@@ -1,0 +1,225 @@
+#!/usr/bin/env bash
+# End-to-end test of the window program under a real X server (Xvfb),
+# driven with xdotool.
+#
+# usage: end_to_end.sh PROGRAM FORM_PLACES CLOSE_REQUEST LOCPATH DPI WM [SCREENSHOT]
+#   PROGRAM        the riemann-series executable
+#   FORM_PLACES    helper printing the controls' rectangles on the display
+#   CLOSE_REQUEST  helper sending a window WM_DELETE_WINDOW
+#   LOCPATH        folder holding the de_DE.UTF-8 locale
+#   DPI            screen density given to the program through Xft.dpi
+#   WM             "none", or "openbox" for a real window frame
+#   SCREENSHOT     where to save a picture of the window at start (optional)
+#
+# Checks: the window appears at its place and size with its caption; typing
+# and clicking "Calculate !" writes both documents; a bad text brings up the
+# failure box under the application title and leaves the files alone; a
+# change of the user's locale configuration while the program runs changes
+# the decimal separator of the next press; "The end" and the window's close
+# request (Alt+F4 under the window manager) end the program with exit code 0.
+set -uo pipefail
+
+program=$1 form_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
+caption="Riemann series theorem by the riemann-series developers"
+# The application title, the caption of the failure box: the file name cut
+# before its first dot, lower case after the first character.
+title=$(basename "$program" | cut -d. -f1)
+title="${title:0:1}$(printf '%s' "${title:1}" | tr '[:upper:]' '[:lower:]')"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+note() { echo "-- $*"; }
+
+# Waits until a command succeeds, polling, for at most $1 seconds.
+wait_for() {
+    local limit=$1; shift
+    local deadline=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS >= deadline)) && return 1
+        sleep 0.05
+    done
+}
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A free display number: no socket and no lock file.
+display=""
+for n in $(seq 101 199); do
+    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
+done
+[[ -n $display ]] || { echo "no free display number" >&2; exit 1; }
+export DISPLAY=$display
+
+# -noreset: the server keeps its resources (Xft.dpi) when the last client leaves.
+Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 xdpyinfo || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+printf 'Xft.dpi: %s\n' "$dpi" | xrdb -nocpp -merge
+note "Xvfb on $display at $dpi dpi, window manager: $wm"
+
+if [[ $wm == openbox ]]; then
+    openbox >"$scratch/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        { echo "openbox did not start" >&2; exit 1; }
+fi
+
+# Where the program's controls are at this density.
+places=$("$form_places") || { echo "form_places failed" >&2; exit 1; }
+seen_dpi=$(awk '$1 == "dpi" {print $2}' <<<"$places")
+[[ $seen_dpi == "$dpi" ]] || fail "the program sees $seen_dpi dpi, not $dpi"
+centre() { awk -v n="$1" '$1 == n {printf "%d %d", $2 + $4 / 2, $3 + $5 / 2}' <<<"$places"; }
+read -r button1_x button1_y <<<"$(centre Button1)"
+read -r button2_x button2_y <<<"$(centre Button2)"
+if [[ $dpi == 96 ]]; then
+    [[ "$button1_x $button1_y" == "180 168" ]] || fail "Calculate ! is not where the description puts it: $button1_x $button1_y"
+else
+    # Scaled: the centre lies outside the unscaled button (128..233, 144..193).
+    ((button1_y > 193)) || fail "the controls are not scaled at $dpi dpi (Calculate ! centre $button1_x $button1_y)"
+fi
+
+# The user's locale: C (point) in the environment; the configuration file,
+# absent at start, is where the change comes from.
+mkdir -p "$scratch/config" "$scratch/work"
+cd "$scratch/work" || exit 1
+export XDG_CONFIG_HOME=$scratch/config LOCPATH=$locales LANG=C.UTF-8
+unset LC_ALL LC_NUMERIC
+
+program_pid=""
+window=""
+start_program() {
+    "$program" >"$scratch/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Riemann series theorem " | head -1)
+    [[ -n $window ]] || { cat "$scratch/program.log" >&2; echo "the window did not appear" >&2; exit 1; }
+}
+
+# Waits for the program to end; sets exit_code ("running" if it did not).
+wait_for_end() {
+    exit_code=running
+    wait_for 10 sh -c "! kill -0 $program_pid" || return
+    wait "$program_pid"
+    exit_code=$?
+}
+
+frame_extents() {
+    if [[ $wm == none ]]; then echo "0 0 0 0"; return; fi
+    xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',' | tr -s ' '
+}
+
+client_geometry() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
+}
+
+expected_geometry() {
+    local left right top bottom
+    read -r left right top bottom <<<"$(frame_extents)"
+    [[ -n $bottom ]] || return 1
+    echo "$((338 + left)) $((123 + top)) $((728 - left - right)) $((453 - top - bottom))"
+}
+
+geometry_is_right() {
+    local expected
+    expected=$(expected_geometry) || return 1
+    [[ $(client_geometry) == "$expected" ]]
+}
+
+box_window() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1; }
+box_is_open() { [[ -n $(box_window) ]]; }
+box_is_closed() { [[ -z $(box_window) ]]; }
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# --- First run ------------------------------------------------------------
+start_program
+note "window $window"
+
+[[ $(xdotool getwindowname "$window") == "$caption" ]] ||
+    fail "caption is '$(xdotool getwindowname "$window")'"
+if ! wait_for 5 geometry_is_right; then
+    fail "client area at $(client_geometry), expected $(expected_geometry) (frame $(frame_extents))"
+fi
+note "client area $(client_geometry), frame extents $(frame_extents)"
+[[ $(xdotool getactivewindow 2>/dev/null) == "$window" || $wm == none ]] || fail "the window is not active"
+
+if [[ -n $screenshot ]]; then
+    # The whole outer window, frame included.
+    import -window root -crop 728x453+338+123 +repage "$screenshot" || fail "no screenshot"
+fi
+
+# The focus starts in the Number box with its text selected: typing replaces
+# it; Tab twice reaches the epsilon box, which selects its text as well.
+xdotool type --delay 20 "1.25"
+xdotool key Tab Tab
+xdotool type --delay 20 "0.01"
+click "$button1_x" "$button1_y"
+wait_for 10 test -s suma_r.txt || fail "Calculate ! wrote no summary"
+wait_for 10 test -s sum_rearranged.tex || fail "Calculate ! wrote no document"
+grep -q "1\.25" suma_r.txt 2>/dev/null || fail "the summary does not show the target 1.25: $(cat suma_r.txt 2>/dev/null)"
+box_is_closed || fail "a message box appeared after a good press"
+
+# A bad text: the failure box under the application title; the files stay.
+before=$(md5sum sum_rearranged.tex suma_r.txt)
+xdotool key shift+Tab
+xdotool type --delay 20 "abc"
+xdotool key Tab Return
+wait_for 10 box_is_open || fail "no message box for the text abc"
+[[ $(md5sum sum_rearranged.tex suma_r.txt) == "$before" ]] || fail "a failed press changed the files"
+xdotool key Return
+wait_for 10 box_is_closed || fail "the message box did not close on Return"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the failure"
+
+# The default text with a comma fails under the point ...
+xdotool key shift+Tab
+xdotool type --delay 20 "1,5"
+xdotool key Tab Tab
+xdotool type --delay 20 "0,01"
+xdotool key shift+Tab Return
+wait_for 10 box_is_open || fail "no message box for 1,5 under a point locale"
+xdotool key Return
+wait_for 10 box_is_closed || fail "the message box did not close"
+
+# ... and reads once the user's configuration asks for German numbers.
+rm -f suma_r.txt
+printf 'LANG=C.UTF-8\nLC_NUMERIC=de_DE.UTF-8\n' >"$XDG_CONFIG_HOME/locale.conf"
+read_with_comma() {
+    # The change is noticed asynchronously; a press that still fails is
+    # answered and repeated.
+    xdotool key Return
+    sleep 0.2
+    if box_is_open; then xdotool key Return; wait_for 5 box_is_closed; return 1; fi
+    grep -q "1\.5" suma_r.txt
+}
+wait_for 10 read_with_comma || fail "the press did not follow the new decimal separator"
+
+# "The end" ends the program with exit code 0.
+click "$button2_x" "$button2_y"
+wait_for_end
+[[ $exit_code == 0 ]] || fail "after The end: exit code $exit_code"
+
+# --- Second run: the window's close request -------------------------------
+rm -f "$XDG_CONFIG_HOME/locale.conf"
+start_program
+wait_for 5 geometry_is_right || fail "second start: client area at $(client_geometry)"
+if [[ $wm == openbox ]]; then
+    xdotool key alt+F4
+else
+    "$close_request" "$window" || fail "could not send the close request"
+fi
+wait_for_end
+[[ $exit_code == 0 ]] || fail "after the close request: exit code $exit_code"
+
+if ((failures)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all checks passed"
