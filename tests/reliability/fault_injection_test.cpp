@@ -1,0 +1,460 @@
+// Fault injection in the file layer: every write of a worst-case run, and
+// the opens, truncations and closes of both documents, fail in turn. Each
+// failure must carry its code and message, leave exactly the whole 128-byte
+// blocks written before it, leak no descriptor and no heap memory, and
+// leave the process able to run again.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "calc/calculation_run.h"
+#include "fault_plan.h"
+#include "platform/failures.h"
+#include "platform/file_calls.h"
+#include "platform/fp_environment.h"
+#include "reliability_support.h"
+#include "scratch_directory.h"
+
+namespace {
+
+using rs::faults::Call;
+using rs::faults::Effect;
+using reliability::ExpectedFailureForErrno;
+using reliability::LiveHeapBytes;
+using reliability::OpenDescriptorCount;
+
+// Target 0.5 with tolerance 1e-13 writes the longest document there is.
+constexpr double kWorstTarget = 0.5;
+constexpr double kWorstTolerance = 1e-13;
+constexpr std::size_t kBlock = 128;
+
+struct Documents {
+    std::string document;
+    std::string summary;
+};
+
+// Whole-file reads in one system call each: the every-write check reads the
+// document after each of its ~17000 failures.
+std::string ReadFast(const char* name) {
+    std::string content;
+    const int fd = open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return content;
+    struct stat status {};
+    if (fstat(fd, &status) == 0) {
+        content.resize(static_cast<std::size_t>(status.st_size));
+        const ssize_t got = pread(fd, content.data(), content.size(), 0);
+        content.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return content;
+}
+
+Documents ReadDocuments() { return {ReadFast(rs::kDocumentName), ReadFast(rs::kSummaryName)}; }
+
+// The first failure thrown in a process fills the unwinder's caches; that
+// one-time allocation is made here, before any heap is measured.
+void ThrowOneFailure() {
+    rs::faults::Reset();
+    rs::faults::Plan({Call::kOpen, 1, EACCES});
+    try {
+        rs::RunCalculation(1, 1);
+    } catch (const rs::EInOutError&) {
+    }
+    rs::faults::Reset();
+}
+
+class FaultInjection : public ScratchDirectory {
+protected:
+    static void SetUpTestSuite() {
+        rs::SetProgramFloatingPointEnvironment();
+        rs::os::IgnoreFileSignals();
+        ThrowOneFailure();
+    }
+
+    void SetUp() override {
+        ScratchDirectory::SetUp();
+        rs::faults::Reset();
+        // A clean worst-case run: the documents every fault is measured
+        // against, and the write count that the faults walk through.
+        rs::RunCalculation(kWorstTarget, kWorstTolerance);
+        worst_ = ReadDocuments();
+        worstWrites_ = rs::faults::Count(Call::kWrite);
+        rs::faults::Reset();
+    }
+
+    void TearDown() override {
+        rs::faults::Reset();
+        ScratchDirectory::TearDown();
+    }
+
+    // Writes of the document alone: whole blocks plus the final partial one.
+    long DocumentWrites() const { return static_cast<long>((worst_.document.size() + kBlock - 1) / kBlock); }
+
+    Documents worst_;
+    long worstWrites_ = 0;
+};
+
+TEST_F(FaultInjection, TheWorstCaseIsWrittenInWholeBlocksPlusOneWritePerRest) {
+    EXPECT_EQ(worst_.document.size() % kBlock == 0 ? 0 : 1, 1) << "the worst case ends in a partial block";
+    EXPECT_GT(DocumentWrites(), 16000);
+    // The summary is one line shorter than a block: one write at its close.
+    EXPECT_LT(worst_.summary.size(), kBlock);
+    EXPECT_EQ(worstWrites_, DocumentWrites() + 1);
+}
+
+// ---------------------------------------------------------------------------
+// Every write. The run forks at each write: the child sees that write fail
+// and checks the aftermath, the parent lets the write happen and goes on.
+// Children report through shared memory, so nothing in the parent's run
+// allocates or opens anything on their behalf.
+
+struct ChildReport {
+    bool reported;
+    bool threwInOutError;
+    bool threwSomethingElse;
+    int code;
+    char message[64];
+    long long documentSize;
+    bool documentIsPrefix;
+    bool summaryAsExpected;
+    int descriptorsAfter;
+    long long heapAfter;
+    bool nextRunSucceeded;
+};
+
+struct ForkingState {
+    ChildReport* reports;
+    long reportCount;
+    int descriptorsBefore;
+    long long heapBefore;
+    long stride;
+    long total;
+    long childrenFailedToStart;
+    long childrenEndedBadly;
+};
+
+ForkingState* forking = nullptr;
+// Process-local: which process this is, and the write that failed in it.
+bool inChild = false;
+long failingWrite = 0;
+
+int ErrnoForWrite(long nth) {
+    const auto& errnos = reliability::FileCallErrnos();
+    return errnos[static_cast<std::size_t>(nth - 1) % errnos.size()];
+}
+
+// Every write is failed unless RIEMANN_FAULT_WRITE_STRIDE asks for every
+// n-th one only (and the last); the test prints how many it checked.
+long WriteStride() {
+    const char* stride = std::getenv("RIEMANN_FAULT_WRITE_STRIDE");
+    return stride != nullptr && std::atol(stride) > 1 ? std::atol(stride) : 1;
+}
+
+bool Sampled(long nth, long stride, long total) { return (nth - 1) % stride == 0 || nth == total; }
+
+int ForkAtWrite(long nth, void* /*context*/) {
+    if (inChild) return 0;  // a child's own later writes: its next run
+    if (!Sampled(nth, forking->stride, forking->total)) return 0;
+    const pid_t child = fork();
+    if (child < 0) {
+        ++forking->childrenFailedToStart;
+        return 0;
+    }
+    if (child == 0) {
+        inChild = true;
+        failingWrite = nth;
+        return ErrnoForWrite(nth);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++forking->childrenEndedBadly;
+    return 0;
+}
+
+// The default inputs' documents, to check a run after the failure.
+Documents DefaultRunIn(const std::filesystem::path& directory) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(directory);
+    Documents written;
+    try {
+        rs::RunCalculation(1.618033989, 0.001);
+        written = ReadDocuments();
+    } catch (...) {
+    }
+    std::filesystem::current_path(previous);
+    return written;
+}
+
+TEST_F(FaultInjection, EveryWriteOfTheWorstCaseFailsCleanly) {
+    const long total = worstWrites_;
+    // Only these are checked every time a write fails, and they allocate,
+    // so they are made before the heap is measured.
+    const std::filesystem::path fresh = directory_ / "next-run";
+    std::filesystem::create_directory(fresh);
+    const Documents defaults = DefaultRunIn(fresh);
+    ASSERT_FALSE(defaults.document.empty());
+
+    void* shared = mmap(nullptr, sizeof(ForkingState) + sizeof(ChildReport) * (total + 2),
+                        PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    forking = new (shared) ForkingState{};
+    forking->reports = reinterpret_cast<ChildReport*>(static_cast<char*>(shared) + sizeof(ForkingState));
+    forking->reportCount = total + 2;
+    forking->stride = WriteStride();
+    forking->total = total;
+
+    ErrnoForWrite(1);  // its table is made on first use: not in a child
+    rs::faults::Reset();
+    rs::faults::SetWriteHook(ForkAtWrite, nullptr);
+    forking->descriptorsBefore = OpenDescriptorCount();
+    forking->heapBefore = LiveHeapBytes();
+    bool failed = false;
+    try {
+        rs::RunCalculation(kWorstTarget, kWorstTolerance);
+    } catch (const rs::EInOutError& failure) {
+        if (!inChild) throw;
+        ChildReport& report = forking->reports[failingWrite];
+        report.threwInOutError = true;
+        report.code = failure.ErrorCode();
+        std::strncpy(report.message, failure.Message().c_str(), sizeof report.message - 1);
+        failed = true;
+    } catch (...) {
+        if (!inChild) throw;
+        forking->reports[failingWrite].threwSomethingElse = true;
+    }
+    if (inChild) {
+        ChildReport& report = forking->reports[failingWrite];
+        report.heapAfter = LiveHeapBytes();
+        report.descriptorsAfter = OpenDescriptorCount();
+        rs::faults::Reset();
+        if (failed) {
+            const Documents left = ReadDocuments();
+            const long k = failingWrite;
+            const std::size_t kept = static_cast<std::size_t>(k - 1) * kBlock;
+            if (k <= DocumentWrites()) {
+                report.documentSize = static_cast<long long>(left.document.size());
+                report.documentIsPrefix = left.document.size() == kept &&
+                                          worst_.document.compare(0, kept, left.document) == 0;
+                // The failed run never reached the summary: the earlier one stays.
+                report.summaryAsExpected = left.summary == worst_.summary;
+            } else {
+                // The summary's write: the document is complete, the summary empty.
+                report.documentSize = static_cast<long long>(left.document.size());
+                report.documentIsPrefix = left.document == worst_.document;
+                report.summaryAsExpected = left.summary.empty() && FileSize(rs::kSummaryName) == 0;
+            }
+            report.nextRunSucceeded = DefaultRunIn(fresh).document == defaults.document;
+        }
+        report.reported = true;
+        _exit(0);
+    }
+    rs::faults::Reset();
+
+    // The parent's own run went through every write untouched.
+    const Documents written = ReadDocuments();
+    EXPECT_EQ(written.document, worst_.document);
+    EXPECT_EQ(written.summary, worst_.summary);
+    EXPECT_EQ(forking->childrenFailedToStart, 0);
+    EXPECT_EQ(forking->childrenEndedBadly, 0);
+
+    long checked = 0;
+    int reportedMismatches = 0;
+    long sampled = 0;
+    for (long k = 1; k <= total; ++k) {
+        if (!Sampled(k, forking->stride, total)) continue;
+        ++sampled;
+        const ChildReport& report = forking->reports[k];
+        const auto expected = ExpectedFailureForErrno(ErrnoForWrite(k));
+        const std::size_t kept = k <= DocumentWrites() ? static_cast<std::size_t>(k - 1) * kBlock : worst_.document.size();
+        const bool good = report.reported && report.threwInOutError && !report.threwSomethingElse &&
+                          report.code == expected.code && expected.message == report.message &&
+                          report.documentIsPrefix && report.documentSize == static_cast<long long>(kept) &&
+                          report.summaryAsExpected && report.descriptorsAfter == forking->descriptorsBefore &&
+                          report.heapAfter == forking->heapBefore && report.nextRunSucceeded;
+        if (good) {
+            ++checked;
+        } else if (++reportedMismatches <= 10) {
+            ADD_FAILURE() << "write " << k << " failing with errno " << ErrnoForWrite(k)
+                          << ": reported " << report.reported << ", EInOutError " << report.threwInOutError
+                          << ", other failure " << report.threwSomethingElse << ", code " << report.code
+                          << " (expected " << expected.code << "), message '" << report.message
+                          << "' (expected '" << expected.message << "'), document " << report.documentSize
+                          << " bytes (expected " << kept << ", prefix " << report.documentIsPrefix
+                          << "), summary as expected " << report.summaryAsExpected << ", descriptors "
+                          << report.descriptorsAfter << " (before " << forking->descriptorsBefore
+                          << "), heap " << report.heapAfter << " (before " << forking->heapBefore
+                          << "), next run " << report.nextRunSucceeded;
+        }
+    }
+    EXPECT_EQ(checked, sampled);
+    std::printf("write failures checked: %ld of %ld writes (every %ld. write failed once)\n", checked, total,
+                forking->stride);
+    munmap(shared, sizeof(ForkingState) + sizeof(ChildReport) * (total + 2));
+    forking = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// A write that gets only half its block out and then fails: the half block
+// is cut off again. A write that returns 0 counts as a full disk. Both are
+// done in-process, so the next run uses the same directory.
+
+struct WriteCase {
+    const char* name;
+    Effect effect;
+    long nth;  // 0: the document's final partial write; -1: the summary's write
+    int errnoValue;
+    int code;
+};
+
+class WriteFaults : public FaultInjection, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteFaults, KeepOnlyTheWholeBlocksAndLetTheNextRunSucceed) {
+    const WriteCase& fault = GetParam();
+    const long nth = fault.nth > 0 ? fault.nth : fault.nth == 0 ? DocumentWrites() : worstWrites_;
+    rs::faults::Plan({Call::kWrite, nth, fault.errnoValue, fault.effect});
+    const int descriptorsBefore = OpenDescriptorCount();
+    const long long heapBefore = LiveHeapBytes();
+    int code = 0;
+    try {
+        rs::RunCalculation(kWorstTarget, kWorstTolerance);
+    } catch (const rs::EInOutError& failure) {
+        code = failure.ErrorCode();
+    }
+    EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+    EXPECT_EQ(LiveHeapBytes(), heapBefore);
+    EXPECT_EQ(code, fault.code);
+    rs::faults::Reset();
+
+    const Documents left = ReadDocuments();
+    if (nth <= DocumentWrites()) {
+        const std::size_t kept = static_cast<std::size_t>(nth - 1) * kBlock;
+        EXPECT_EQ(left.document.size(), kept);
+        EXPECT_EQ(left.document, worst_.document.substr(0, kept));
+        EXPECT_EQ(left.summary, worst_.summary);
+    } else {
+        EXPECT_EQ(left.document, worst_.document);
+        EXPECT_EQ(left.summary, "");
+    }
+
+    rs::RunCalculation(kWorstTarget, kWorstTolerance);
+    const Documents again = ReadDocuments();
+    EXPECT_EQ(again.document, worst_.document);
+    EXPECT_EQ(again.summary, worst_.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfWrittenAndZeroLengthWrites, WriteFaults,
+    ::testing::Values(WriteCase{"HalfOfTheFirstBlock", Effect::kWriteHalfThenFail, 1, EIO, 1117},
+                      WriteCase{"HalfOfTheSecondBlock", Effect::kWriteHalfThenFail, 2, ENOSPC, 112},
+                      WriteCase{"HalfOfBlock8000", Effect::kWriteHalfThenFail, 8000, EFBIG, 223},
+                      WriteCase{"HalfOfTheFinalPartialBlock", Effect::kWriteHalfThenFail, 0, EDQUOT, 112},
+                      WriteCase{"HalfOfTheSummary", Effect::kWriteHalfThenFail, -1, EIO, 1117},
+                      WriteCase{"ZeroBytesOfTheFirstBlock", Effect::kWriteReturnsZero, 1, 0, 112},
+                      WriteCase{"ZeroBytesOfBlock12345", Effect::kWriteReturnsZero, 12345, 0, 112},
+                      WriteCase{"ZeroBytesOfTheSummary", Effect::kWriteReturnsZero, -1, 0, 112}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An interrupted write is repeated: the run goes on and writes the same bytes.
+TEST_F(FaultInjection, InterruptedWritesAreRepeated) {
+    for (const long nth : {1L, 2L, 9999L, DocumentWrites(), worstWrites_}) {
+        rs::faults::Reset();
+        rs::faults::Plan({Call::kWrite, nth, EINTR});
+        EXPECT_NO_THROW(rs::RunCalculation(kWorstTarget, kWorstTolerance)) << "write " << nth;
+        EXPECT_EQ(rs::faults::Count(Call::kWrite), worstWrites_ + 1) << "write " << nth;
+        const Documents written = ReadDocuments();
+        EXPECT_EQ(written.document, worst_.document) << "write " << nth;
+        EXPECT_EQ(written.summary, worst_.summary) << "write " << nth;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The opens, truncations and closes of both documents.
+
+enum class Left { kEarlierFile, kComplete, kEmpty };
+
+struct CallCase {
+    const char* name;
+    Call call;
+    long nth;  // 1: the document's call, 2: the summary's
+    int errnoValue;
+    Left document;
+    Left summary;
+};
+
+class CallFaults : public FaultInjection, public ::testing::WithParamInterface<CallCase> {};
+
+TEST_P(CallFaults, GiveTheirCodeAndMessageAndLeaveTheFilesAsTheyWere) {
+    const CallCase& fault = GetParam();
+    // An earlier, different pair of files, so that "untouched" can be seen.
+    WriteFile(rs::kDocumentName, "earlier document\r\n");
+    WriteFile(rs::kSummaryName, "earlier summary\r\n");
+    rs::faults::Plan({fault.call, fault.nth, fault.errnoValue});
+    int code = 0;
+    std::string message;
+    message.reserve(64);  // the copy of the message must not count as the run's
+    const int descriptorsBefore = OpenDescriptorCount();
+    const long long heapBefore = LiveHeapBytes();
+    try {
+        rs::RunCalculation(kWorstTarget, kWorstTolerance);
+    } catch (const rs::EInOutError& failure) {
+        code = failure.ErrorCode();
+        message = failure.Message();
+    }
+    EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+    EXPECT_EQ(LiveHeapBytes(), heapBefore);
+    const auto expected = ExpectedFailureForErrno(fault.errnoValue);
+    EXPECT_EQ(code, expected.code);
+    EXPECT_EQ(message, expected.message);
+    rs::faults::Reset();
+
+    const auto expect = [](Left left, const std::string& earlier, const std::string& complete) {
+        switch (left) {
+            case Left::kEarlierFile: return earlier;
+            case Left::kComplete: return complete;
+            case Left::kEmpty: return std::string();
+        }
+        return std::string("?");
+    };
+    const Documents left = ReadDocuments();
+    EXPECT_EQ(left.document, expect(fault.document, "earlier document\r\n", worst_.document));
+    EXPECT_EQ(left.summary, expect(fault.summary, "earlier summary\r\n", worst_.summary));
+
+    rs::RunCalculation(kWorstTarget, kWorstTolerance);
+    const Documents again = ReadDocuments();
+    EXPECT_EQ(again.document, worst_.document);
+    EXPECT_EQ(again.summary, worst_.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenTruncateClose, CallFaults,
+    ::testing::Values(
+        CallCase{"DocumentOpenAccessDenied", Call::kOpen, 1, EACCES, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"DocumentOpenReadOnlyFileSystem", Call::kOpen, 1, EROFS, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"DocumentOpenNoDirectory", Call::kOpen, 1, ENOENT, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"DocumentOpenTooManyFiles", Call::kOpen, 1, EMFILE, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"DocumentOpenSystemFileTableFull", Call::kOpen, 1, ENFILE, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"DocumentOpenNameTooLong", Call::kOpen, 1, ENAMETOOLONG, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"DocumentOpenBusyText", Call::kOpen, 1, ETXTBSY, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"SummaryOpenAccessDenied", Call::kOpen, 2, EACCES, Left::kComplete, Left::kEarlierFile},
+        CallCase{"SummaryOpenDiskFull", Call::kOpen, 2, ENOSPC, Left::kComplete, Left::kEarlierFile},
+        CallCase{"DocumentTruncateIoError", Call::kTruncate, 1, EIO, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"DocumentTruncateNotPermitted", Call::kTruncate, 1, EPERM, Left::kEarlierFile, Left::kEarlierFile},
+        CallCase{"SummaryTruncateIoError", Call::kTruncate, 2, EIO, Left::kComplete, Left::kEarlierFile},
+        CallCase{"SummaryTruncateInvalid", Call::kTruncate, 2, EINVAL, Left::kComplete, Left::kEarlierFile},
+        CallCase{"DocumentCloseIoError", Call::kClose, 1, EIO, Left::kComplete, Left::kEarlierFile},
+        CallCase{"DocumentCloseDiskFull", Call::kClose, 1, ENOSPC, Left::kComplete, Left::kEarlierFile},
+        CallCase{"DocumentCloseInterrupted", Call::kClose, 1, EINTR, Left::kComplete, Left::kEarlierFile},
+        CallCase{"SummaryCloseIoError", Call::kClose, 2, EIO, Left::kComplete, Left::kComplete},
+        CallCase{"SummaryCloseQuotaExceeded", Call::kClose, 2, EDQUOT, Left::kComplete, Left::kComplete}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

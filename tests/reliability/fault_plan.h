@@ -1,0 +1,38 @@
+// Control of the fault-injecting file calls that replace platform/file_calls.cpp
+// in the fault-injection test build. The calls are counted from the last
+// Reset(); a planned fault makes the n-th call of one kind fail with a chosen
+// errno. A fault makes the call fail the way Linux does: a failing close
+// still releases the descriptor, a failing open creates no descriptor.
+#pragma once
+
+namespace rs::faults {
+
+enum class Call { kOpen, kWrite, kTruncate, kClose };
+
+enum class Effect {
+    kFail,             // the call does nothing and returns -1 with the errno
+    kWriteHalfThenFail,// a write: half the bytes are written, the next write call fails
+    kWriteReturnsZero, // a write: nothing written, 0 returned (no errno)
+};
+
+struct Fault {
+    Call call;
+    long nth;          // 1 for the first call of that kind after Reset()
+    int errnoValue;
+    Effect effect = Effect::kFail;
+};
+
+// Forgets every plan and hook and sets all counters to zero.
+void Reset();
+// Plans one fault (replacing an earlier plan).
+void Plan(const Fault& fault);
+// How many calls of a kind were made since Reset() (failed ones included).
+long Count(Call call);
+
+// Called before every write with its number since Reset(); returns 0 to let
+// the write happen, or an errno to make it fail. Must not allocate when the
+// caller counts allocations.
+using WriteHook = int (*)(long nth, void* context);
+void SetWriteHook(WriteHook hook, void* context);
+
+}  // namespace rs::faults
