@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libbenchmark-dev locales
   texlive-latex-base desktop-file-utils
   xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
+  # reliability checks: sanitizers, libFuzzer, valgrind, setpriv
+  clang-14 libclang-rt-14-dev valgrind util-linux
 )
 
 missing=()
