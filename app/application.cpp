@@ -8,11 +8,10 @@
 
 #include <clocale>
 
-// The icon picture is compiled into the library; naming its initialiser here
-// keeps the linker from dropping it (this cannot be done inside a namespace).
-static void InitialiseProgramResources() {
-    Q_INIT_RESOURCE(resources);
-}
+// The icon picture, compiled in as XPM data. Reading it from this array
+// uses Qt's own XPM reader directly; reading the same picture from a file
+// or a Qt resource would first load and query every image-format plugin.
+#include "mainicon.xpm"
 
 namespace rs {
 
@@ -68,8 +67,7 @@ Application::Application(int& argc, char** argv) : QApplication(PrepareEnvironme
 }
 
 QIcon Application::ProgramIcon() {
-    InitialiseProgramResources();
-    const QPixmap picture(QStringLiteral(":/riemann/mainicon.xpm"));
+    const QPixmap picture(mainicon);
     if (!picture.isNull()) return QIcon(picture);
     return QIcon::fromTheme(QStringLiteral("application-x-executable"),
                             QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton));
