@@ -13,6 +13,12 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    // The window's font is given before its controls are created, so that
+    // their texts are set and laid out in it once, not first in the default
+    // font and then all over again when the font changes.
+    const double dpi = rs::ScreenDpi();
+    setFont(rs::FormFont(dpi));
+
     Ui::TForm1 description;
     description.setupUi(this);
     tr = description.tr;
@@ -22,7 +28,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Label2 = description.Label2;
     Button2 = description.Button2;
 
-    rs::PrepareForm(this, description.clientScroller, description.clientArea);
+    rs::PrepareForm(this, description.clientScroller, description.clientArea, dpi);
 
     rs::ConnectClick(Button1, this, &TForm1::Button1Click);
     rs::ConnectClick(Button2, this, &TForm1::Button2Click);

@@ -24,6 +24,11 @@ int MulDivRounded(int a, int b, int c) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+double ScreenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInch() : kDesignedDpi;
+}
+
 QFont FormFont(double dpi) {
     QFont font;
     // "MS Serif" first; where it is missing, Times-like serif faces, which
@@ -214,8 +219,7 @@ void PrepareForm(QWidget* form, QScrollArea* scroller, QWidget* clientArea, doub
 }
 
 void PrepareForm(QWidget* form, QScrollArea* scroller, QWidget* clientArea) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    PrepareForm(form, scroller, clientArea, screen != nullptr ? screen->logicalDotsPerInch() : kDesignedDpi);
+    PrepareForm(form, scroller, clientArea, ScreenDpi());
 }
 
 }  // namespace rs

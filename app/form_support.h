@@ -28,6 +28,10 @@ inline constexpr int kEditBorderAllowance = 8;
 // a * b / c rounded to the nearest integer, halves away from zero.
 int MulDivRounded(int a, int b, int c);
 
+// The density of the primary screen in dots per inch; the designed density
+// when there is no screen.
+double ScreenDpi();
+
 // The form's font for a screen density: "MS Serif" bold, or where that is
 // missing the nearest serif bold face, 19 pixels high at 96 dpi and
 // round(19 * dpi / 96) pixels otherwise.
@@ -46,7 +50,7 @@ void ScaleControls(QWidget* clientArea, const QFont& font);
 // given density, keyboard behaviour, focus in the first control of the tab
 // order with its text selected, and the outer place and size for showing.
 void PrepareForm(QWidget* form, QScrollArea* scroller, QWidget* clientArea, double dpi);
-// The same for the density of the primary screen.
+// The same for the density of the primary screen (ScreenDpi).
 void PrepareForm(QWidget* form, QScrollArea* scroller, QWidget* clientArea);
 
 // Connects a button's click to a form's handler. The handler is called
