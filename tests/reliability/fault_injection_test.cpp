@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "calc/calculation_run.h"
@@ -315,6 +316,9 @@ struct WriteCase {
     int code;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+
 class WriteFaults : public FaultInjection, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WriteFaults, KeepOnlyTheWholeBlocksAndLetTheNextRunSucceed) {
@@ -389,6 +393,9 @@ struct CallCase {
     Left document;
     Left summary;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CallCase& c, std::ostream* out) { *out << c.name; }
 
 class CallFaults : public FaultInjection, public ::testing::WithParamInterface<CallCase> {};
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -61,6 +62,9 @@ struct PermissionCase {
     mode_t fileMode;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PermissionCase& c, std::ostream* out) { *out << c.name; }
+
 class UnprivilegedUser : public HostileEnvironment, public ::testing::WithParamInterface<PermissionCase> {};
 
 TEST_P(UnprivilegedUser, SeesFileAccessDenied) {
@@ -78,7 +82,9 @@ TEST_P(UnprivilegedUser, SeesFileAccessDenied) {
     chmod(directory_.c_str(), 0755);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.err, "File access denied.\n");
-    if (c.existingFile != nullptr) EXPECT_EQ(ReadFile(c.existingFile), "kept");
+    if (c.existingFile != nullptr) {
+        EXPECT_EQ(ReadFile(c.existingFile), "kept");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +153,7 @@ TEST_F(HostileEnvironment, FullFileSystemKeepsWholeBlocksAndReportsDiskFull) {
     std::filesystem::create_directory("small");
     if (mount("tmpfs", "small", "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
-    const auto outcome = FrontEnd({"0.5", "1e-13"}, {.directory = (directory_ / "small").string()});
+    const auto outcome = FrontEnd({"0.5", "1e-13"}, {.directory = (directory_ / "small").string(), .environment = {}});
     const auto size = FileSize("small/" + std::string(rs::kDocumentName));
     umount("small");
     EXPECT_EQ(outcome.exitCode, 1);
@@ -222,6 +228,9 @@ struct LocaleCase {
     const char* name;
     const char* locale;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.name; }
 
 class Locales : public HostileEnvironment, public ::testing::WithParamInterface<LocaleCase> {};
 
