@@ -50,16 +50,11 @@ done
 [[ -n "$(dpkg-deb -f "$deb" Description)" ]] || fail "no description"
 
 dpkg-deb -x "$deb" "$work/root"
-display=""
-for number in $(seq 140 180); do
-  [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-  display=":$number"
-  break
-done
-[[ -n "$display" ]] || fail "no free display number"
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do xdpyinfo -display "$display" > /dev/null 2>&1 && break; sleep 0.1; done
+source "$source/scripts/lib/xvfb.sh"
+XVFB_PID=""
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+xvfb_pid=$XVFB_PID
+display=$DISPLAY
 mkdir "$work/run"
 (cd "$work/run" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "$work/root/usr/bin/riemann-series") &
 app_pid=$!

@@ -49,20 +49,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number: no socket and no lock file.
-display=""
-for n in $(seq 101 199); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n $display ]] || { echo "no free display number" >&2; exit 1; }
-export DISPLAY=$display
-
-# -noreset: the server keeps its resources (Xft.dpi) when the last client leaves.
-Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 10 xdpyinfo || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+start_xvfb "$scratch/xvfb.log" || exit 1
+pids+=("$XVFB_PID")
 printf 'Xft.dpi: %s\n' "$dpi" | xrdb -nocpp -merge
-note "Xvfb on $display at $dpi dpi, window manager: $wm"
+note "Xvfb on $DISPLAY at $dpi dpi, window manager: $wm"
 
 if [[ $wm == openbox ]]; then
     openbox >"$scratch/openbox.log" 2>&1 &
