@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
   # tests and benchmarks
   libgtest-dev libbenchmark-dev locales
-  texlive-latex-base desktop-file-utils
+  texlive-latex-base desktop-file-utils file
   xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
   # reliability checks: sanitizers, libFuzzer, valgrind, setpriv
   clang-14 libclang-rt-14-dev valgrind util-linux
