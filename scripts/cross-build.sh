@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the programs and their tests for another system or processor:
+#   bash scripts/cross-build.sh aarch64 DIR   Linux on 64-bit ARM
+#   bash scripts/cross-build.sh windows DIR   Windows on x86-64 (mingw-w64)
+# Installs what the cross build needs (Debian 12, as root).
+set -euo pipefail
+if [[ $# -ne 2 ]]; then
+  echo "usage: bash scripts/cross-build.sh aarch64|windows DIR" >&2
+  exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+script="$here/cross/$1-build.sh"
+[[ -f $script ]] || { echo "cross-build.sh: unknown target '$1'" >&2; exit 2; }
+exec bash "$script" "$2"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs the tests of a cross build made by scripts/cross-build.sh:
+#   bash scripts/cross-test.sh aarch64 DIR   under qemu-user
+#   bash scripts/cross-test.sh windows DIR   under wine64
+set -euo pipefail
+if [[ $# -ne 2 ]]; then
+  echo "usage: bash scripts/cross-test.sh aarch64|windows DIR" >&2
+  exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+script="$here/cross/$1-test.sh"
+[[ -f $script ]] || { echo "cross-test.sh: unknown target '$1'" >&2; exit 2; }
+exec bash "$script" "$2"
