@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/decimal_count.h"
 #include "calc/term_table.h"
 #include "output/documents.h"
 #include "output/text_file.h"
@@ -24,19 +25,6 @@ double Add(double runningSum, double term) {
 // |target - running sum| in extended, not rounded to double.
 long double Distance(double target, double runningSum) {
     return std::fabs(static_cast<long double>(target) - static_cast<long double>(runningSum));
-}
-
-// The number of decimals with which the tolerance is printed: the magnitude
-// of its base-10 logarithm (formed in extended, held as a double) rounded to
-// the nearest integer, ties to even. The logarithm of zero is a division by
-// zero; that of a negative number, NaN or infinity cannot be taken or
-// rounded to an integer, an invalid operation.
-int DecimalCount(double tolerance) {
-    if (tolerance == 0) throw EZeroDivide();
-    if (!(tolerance > 0) || std::isinf(tolerance)) throw EInvalidOp();
-    const double logarithm = static_cast<double>(std::log10(static_cast<long double>(tolerance)));
-    const double rounded = std::nearbyint(logarithm);  // the environment rounds ties to even
-    return static_cast<int>(std::fabs(rounded));
 }
 
 struct WalkResult {
