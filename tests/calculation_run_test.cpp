@@ -168,12 +168,69 @@ TEST_F(CalculationRun, PrintsTheToleranceWithTheDecimalCountOfItsLogarithm) {
         {0.0031622776601683794, 9, "0.00"},  // the logarithm is exactly -2.5 and rounds to -2
         {5, 10, "5.0"},
         {1e-13, 0, "0.0000000000001"},
+        // Logarithms that a double logarithm rounds to the other count: held
+        // as a double, the extended product is -51.5 (ties to the even -52),
+        // and just below -0.5; a double logarithm gives -51.499999999999993
+        // and -0.5. (Of the 52 decimals, those past the 17th are 0.)
+        {3.1622776601684052e-52, 0, "0.0000000000000000000000000000000000000000000000000000"},
+        {0.31622776601683789, 10, "0.3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tolerance);
         rs::RunCalculation(1.618033989, c.tolerance);
         const std::string line = "$\\epsilon=$" + std::string(c.blanks, ' ') + c.field + "\r\n";
         EXPECT_EQ(Document().substr(kPreamble.size(), line.size()), line);
+    }
+}
+
+// Walks that turn on one exact decision each: the document right after the
+// preamble must begin with `head` and end with `tail`.
+struct DecisionCase {
+    const char* name;
+    double target;
+    double tolerance;
+    std::string head;
+    std::string tail;
+    const char* summary;
+};
+
+const DecisionCase kDecisionCases[] = {
+    // 4/3 - 1 exactly: the crossing made by 1/3 is at exactly the tolerance,
+    // which is not strictly within it, so the walk goes on.
+    {"PositiveCrossingAtExactlyTheToleranceGoesOn", 1, 0x1.5555555555554p-2,
+     "$\\epsilon=$            0\r\n\r\n$$\r\n  1.000000000 =  \r\n" + Positive(1) + Positive(3) + Negative(2) +
+         "\\ldots =   0.833333333$$\r\n",
+     kClosing, "   input= 1.000000000  suma= 0.833333333   liczba wyrazow:4\r\n"},
+    // 0.7 - 0.5 exactly: the crossing made by -1/2 is at exactly the
+    // tolerance, which is not strictly within it, so the walk goes on.
+    {"NegativeCrossingAtExactlyTheToleranceGoesOn", 0.7, 0x1.9999999999998p-3,
+     "$\\epsilon=$          0.2\r\n\r\n$$\r\n  0.700000000 =  \r\n" + Positive(1) + Negative(2) + Positive(3) +
+         "\\ldots =   0.833333333$$\r\n",
+     kClosing, "   input= 0.700000000  suma= 0.833333333   liczba wyrazow:4\r\n"},
+    // 1 + 1/3 rounded to double is the target itself, so the sum is not above
+    // it and 1/5 follows; kept in extended, 1 + 1/3 would lie 2^-54 above the
+    // target and end the walk there.
+    {"DoubleSumHitsTheTargetExactly", 0x1.5555555555555p+0, 0.001,
+     "$\\epsilon=$        0.001\r\n\r\n$$\r\n  1.333333333 =  \r\n" + Positive(1) + Positive(3) + Positive(5), "",
+     "   input= 1.333333333  suma= 1.333491206   liczba wyrazow:58\r\n"},
+    // The last usable positive term, 1/99989, is the first to cross the
+    // target, at a distance of about 4E-6: the index test ends the walk before
+    // any closeness test could send it on.
+    {"CrossingWithTheLastUsableTermEndsTheWalk", 6.39159, 1e-6, "",
+     Positive(99987) + Positive(99989) + "\\ldots =   6.391594153$$\r\n" + kClosing,
+     "   input= 6.391590000  suma= 6.391594153   liczba wyrazow:49996\r\n"},
+};
+
+TEST_F(CalculationRun, DecidesEachEdgeExactly) {
+    for (const DecisionCase& c : kDecisionCases) {
+        SCOPED_TRACE(c.name);
+        rs::RunCalculation(c.target, c.tolerance);
+        const std::string document = Document();
+        ASSERT_GE(document.size(), kPreamble.size() + c.head.size() + c.tail.size());
+        EXPECT_EQ(document.substr(0, kPreamble.size()), kPreamble);
+        EXPECT_EQ(document.substr(kPreamble.size(), c.head.size()), c.head);
+        EXPECT_EQ(document.substr(document.size() - c.tail.size()), c.tail);
+        EXPECT_EQ(Summary(), c.summary);
     }
 }
 

@@ -299,6 +299,29 @@ TEST_P(NumberReadingTest, LongTexts) {
         ExpectReadsAs(Text("-0,") + std::string(100000, '0') + "1", -0.0);
     }
     {
+        // A 1 and 4900 zeros make m about 10^4900, near the top of the
+        // extended range; with k fraction digits in all the value is about
+        // 10^(4900 - k), well inside the double range for k up to 5119. Such
+        // a division is still carried out in its three rounded steps; only
+        // from k = 5120 on (beyond the factors 10^4608 * 10^480 * 10^31) does
+        // it read as zero. Expected bits: the rounded steps worked out with
+        // exact rational arithmetic.
+        const struct {
+            int fractionDigits;
+            double expected;
+        } cases[] = {
+            {5000, 0x1.bff2ee48e0530p-333},  // about 1E-100
+            {5063, 0x1.708d0f84d3de7p-542},  // about 1E-163
+            {5119, 0x1.69794a160cb58p-728},  // about 1E-219
+            {5120, 0.0},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE("0, then a 1 and 4900 zeros ending at fraction digit " + std::to_string(c.fractionDigits));
+            const std::string text = Text("0,") + std::string(c.fractionDigits - 4901, '0') + "1" + std::string(4900, '0');
+            ExpectReadsAs(text, c.expected);
+        }
+    }
+    {
         // 4999 fraction digits and the exponent 4999 cancel exactly.
         SCOPED_TRACE("0, 4998 zeros, 1E4999");
         ExpectReadsAs(Text("0,") + std::string(4998, '0') + "1E4999", 1.0);
