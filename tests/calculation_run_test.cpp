@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -216,7 +217,7 @@ const DecisionCase kDecisionCases[] = {
     // The last usable positive term, 1/99989, is the first to cross the
     // target, at a distance of about 4E-6: the index test ends the walk before
     // any closeness test could send it on.
-    {"CrossingWithTheLastUsableTermEndsTheWalk", 6.39159, 1e-6, "",
+    {"CrossingWithTheLastUsablePositiveTermEndsTheWalk", 6.39159, 1e-6, "",
      Positive(99987) + Positive(99989) + "\\ldots =   6.391594153$$\r\n" + kClosing,
      "   input= 6.391590000  suma= 6.391594153   liczba wyrazow:49996\r\n"},
 };
@@ -226,10 +227,9 @@ TEST_F(CalculationRun, DecidesEachEdgeExactly) {
         SCOPED_TRACE(c.name);
         rs::RunCalculation(c.target, c.tolerance);
         const std::string document = Document();
-        ASSERT_GE(document.size(), kPreamble.size() + c.head.size() + c.tail.size());
-        EXPECT_EQ(document.substr(0, kPreamble.size()), kPreamble);
-        EXPECT_EQ(document.substr(kPreamble.size(), c.head.size()), c.head);
-        EXPECT_EQ(document.substr(document.size() - c.tail.size()), c.tail);
+        EXPECT_GE(document.size(), kPreamble.size() + c.head.size() + c.tail.size());
+        EXPECT_EQ(document.substr(0, kPreamble.size() + c.head.size()), kPreamble + c.head);
+        EXPECT_EQ(document.substr(document.size() - std::min(document.size(), c.tail.size())), c.tail);
         EXPECT_EQ(Summary(), c.summary);
     }
 }
