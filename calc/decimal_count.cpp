@@ -9,8 +9,9 @@
 namespace rs {
 namespace {
 
-// One step next to each 10^(k + 1/2) from 10^-322.5 to 10^307.5. Exact
-// rational arithmetic decided every step, see the generating script.
+// One step next to each 10^(k + 1/2) from 10^-322.5 to 10^307.5, written by
+// scripts/generate-decimal-count-steps.py, which decides every rounding of
+// the chain with exact rational arithmetic on certain bounds of log2(t).
 constexpr double kSteps[] = {
 #include "calc/decimal_count_steps.inc"
 };

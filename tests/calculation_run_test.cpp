@@ -169,10 +169,13 @@ TEST_F(CalculationRun, PrintsTheToleranceWithTheDecimalCountOfItsLogarithm) {
         {0.0031622776601683794, 9, "0.00"},  // the logarithm is exactly -2.5 and rounds to -2
         {5, 10, "5.0"},
         {1e-13, 0, "0.0000000000001"},
-        // Logarithms that a double logarithm rounds to the other count: held
-        // as a double, the extended product is -51.5 (ties to the even -52),
-        // and just below -0.5; a double logarithm gives -51.499999999999993
-        // and -0.5. (Of the 52 decimals, those past the 17th are 0.)
+        // Logarithms that a double logarithm rounds to the other count. Held
+        // as a double, the extended product is -51.5 (ties to the even -52)
+        // and just below -0.5 (-1). The exact logarithm of the first lies just
+        // above the midpoint of -51.5 and the next double, so a correctly
+        // rounded double logarithm gives -51.499999999999993 (51 decimals);
+        // glibc's double log10 gives that too, and -0.5 (none) for the
+        // second. Of the 52 decimals, those past the 17th are 0.
         {3.1622776601684052e-52, 0, "0.0000000000000000000000000000000000000000000000000000"},
         {0.31622776601683789, 10, "0.3"},
     };

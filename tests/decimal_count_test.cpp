@@ -155,8 +155,8 @@ Big NaturalLogarithm(std::uint64_t numerator, std::uint64_t denominator) {
     return Add(sum, sum);
 }
 
-// Far more than the few hundred units that the series, the quotient and the
-// sums can lose together.
+// 2^32 units of the last place: far more than the series (a few hundred
+// units for ln m, as many for ln 2) and the quotient can lose together.
 Big ErrorBound() {
     Big bound{};
     bound[1] = 1;  // 2^-192
@@ -172,14 +172,14 @@ const Big& Ln2() {
 constexpr std::uint64_t kLog10Of2Significand = 0x9A209A84FBCFF799u;
 constexpr int kLog10Of2Exponent = -65;
 
-// x rounded to `bits` significant bits, ties to even, given its integer
-// significand and whether anything nonzero lies below it.
+// A rounded value: an integer significand and a power of two.
 struct Rounded {
     std::uint64_t significand;
     int exponent;  // value = significand * 2^exponent
 };
 
-Rounded RoundToExtended(const Big& x, int scale) {  // x * 2^scale, x > 0
+// x * 2^scale (x > 0) rounded to a 64-bit significand, ties to even.
+Rounded RoundToExtended(const Big& x, int scale) {
     const int length = BitLength(x);
     const int shift = length - 64;
     std::uint64_t significand = 0;
@@ -194,6 +194,7 @@ Rounded RoundToExtended(const Big& x, int scale) {  // x * 2^scale, x > 0
     return r;
 }
 
+// An extended significand rounded to 53 bits, ties to even.
 Rounded RoundExtendedToDouble(Rounded x) {
     const std::uint64_t low = x.significand & 0x7FF;
     Rounded r{x.significand >> 11, x.exponent + 11};
@@ -225,6 +226,7 @@ std::optional<int> ModelRoundedLogarithm(double t) {
     const Big whole = FromInteger(static_cast<std::uint64_t>(negative ? -e : e));
     const Big magnitude = negative ? Subtract(whole, log2m) : Add(whole, log2m);
     const Big error = exact ? Big{} : ErrorBound();
+    if (IsZero(magnitude)) return 0;  // t = 1
 
     auto times = [](const Big& y) {  // y * significand of L, exact
         const Big high = MultiplyBySmall(y, static_cast<std::uint32_t>(kLog10Of2Significand >> 32));

@@ -317,7 +317,8 @@ TEST_P(NumberReadingTest, LongTexts) {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE("0, then a 1 and 4900 zeros ending at fraction digit " + std::to_string(c.fractionDigits));
-            const std::string text = Text("0,") + std::string(c.fractionDigits - 4901, '0') + "1" + std::string(4900, '0');
+            const std::string text =
+                Text("0,") + std::string(c.fractionDigits - 4901, '0') + "1" + std::string(4900, '0');
             ExpectReadsAs(text, c.expected);
         }
     }
