@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "calc/calculation_run.h"
+#include "calc/decimal_count.h"
 #include "output/number_field.h"
 #include "platform/failures.h"
 #include "platform/file_calls.h"
@@ -109,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string document = Read(rs::kDocumentName);
     Cursor c{document};
     c.Expect(kPreamble, "the preamble");
-    const int decimalCount = static_cast<int>(std::fabs(std::nearbyint(static_cast<double>(std::log10(static_cast<long double>(tolerance))))));
+    // The count itself is checked at every step of its table by its own tests.
+    const int decimalCount = rs::DecimalCount(tolerance);
     c.Expect("$\\epsilon=$" + rs::FormatNumberField(tolerance, 13, decimalCount) + "\r\n\r\n$$\r\n", "the opening lines");
     const bool signFlag = target < 0;
     const double magnitude = signFlag ? -target : target;
