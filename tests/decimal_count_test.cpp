@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -178,9 +179,11 @@ struct Rounded {
     int exponent;  // value = significand * 2^exponent
 };
 
-// x * 2^scale (x > 0) rounded to a 64-bit significand, ties to even.
+// x * 2^scale rounded to a 64-bit significand, ties to even. x has far more
+// than 64 bits here: |log2 t| is at least 2^-53 for every t but 1.
 Rounded RoundToExtended(const Big& x, int scale) {
     const int length = BitLength(x);
+    if (length <= 64) throw std::logic_error("too few bits to round");
     const int shift = length - 64;
     std::uint64_t significand = 0;
     for (int bit = length - 1; bit >= shift; --bit) significand = (significand << 1) | BitAt(x, bit);
