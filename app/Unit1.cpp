@@ -7,7 +7,8 @@
 #include "application.h"
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
-#include "form_support.h"
+#include "form_preparation.h"
+#include "form_scaling.h"
 #include "ui_unit1.h"
 
 TForm1* Form1 = nullptr;

@@ -2,6 +2,7 @@
 // where failures of the program's handlers are caught.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QString>
 
@@ -46,6 +47,16 @@ void CallHandler(Handler&& handler) noexcept {
         // Showing the failure failed as well (no memory for the box, for
         // instance): nothing more can be done without crossing into Qt.
     }
+}
+
+// Connects a button's click to a form's handler; the only way the program
+// connects a handler. The handler is called with the button as sender,
+// through CallHandler.
+template <class Form>
+void ConnectClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObject*)) {
+    QObject::connect(button, &QAbstractButton::clicked, form, [button, form, handler] {
+        CallHandler([&] { (form->*handler)(button); });
+    });
 }
 
 class Application : public QApplication {

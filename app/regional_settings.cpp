@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstdlib>
+#include <QtGlobal>
 
 #include "application.h"
 #include "calc/number_reading.h"
@@ -52,9 +51,12 @@ QStringList RegionalSettingsWatcher::DefaultSources() {
 
 RegionalSettingsWatcher::RegionalSettingsWatcher(QStringList sources, QObject* parent)
     : QObject(parent), sources_(std::move(sources)) {
+    // Qt's environment functions, not the C library's: only they take the
+    // lock that makes Qt's own environment reads safe on other threads.
     for (const QString& name : LocaleVariableNames()) {
-        if (const char* value = std::getenv(name.toLatin1().constData())) {
-            startupVariables_[name.toStdString()] = value;
+        const QByteArray variable = name.toLatin1();
+        if (qEnvironmentVariableIsSet(variable.constData())) {
+            startupVariables_[variable.toStdString()] = qgetenv(variable.constData()).toStdString();
         }
     }
     lastSeen_ = ConfiguredLocale();
@@ -85,13 +87,13 @@ void RegionalSettingsWatcher::Reread() {
 
 void RegionalSettingsWatcher::Apply(const std::optional<LocaleVariables>& configured) {
     const LocaleVariables& wanted = configured ? *configured : startupVariables_;
-    for (const QString& qname : LocaleVariableNames()) {
-        const std::string name = qname.toStdString();
-        const auto found = wanted.find(name);
+    for (const QString& name : LocaleVariableNames()) {
+        const QByteArray variable = name.toLatin1();
+        const auto found = wanted.find(variable.toStdString());
         if (found != wanted.end()) {
-            setenv(name.c_str(), found->second.c_str(), 1);
+            qputenv(variable.constData(), QByteArray::fromStdString(found->second));
         } else {
-            unsetenv(name.c_str());
+            qunsetenv(variable.constData());
         }
     }
     LoadDecimalSeparator();
