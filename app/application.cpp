@@ -1,12 +1,14 @@
 #include "application.h"
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
 
 #include <clocale>
+
+#include "failure_box.h"
+#include "form_scaling.h"
 
 // The icon picture, compiled in as XPM data. Reading it from this array
 // uses Qt's own XPM reader directly; reading the same picture from a file
@@ -34,10 +36,7 @@ void ShowFailure(const std::string& message) {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
     {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                        FailureBoxText(message), QMessageBox::Ok, activeWindow);
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowModality(Qt::ApplicationModal);
+        FailureBox box(FailureBoxText(message), activeWindow, ScreenDpi());
         box.exec();
     }
     // The activation and the focus go back to the window and the control

@@ -22,9 +22,9 @@ QString ApplicationTitleFromPath(const QString& executablePath);
 // with the full-stop rule applied, the bytes read as UTF-8.
 QString FailureBoxText(const std::string& message);
 
-// Shows a failure: a modal message box with the failure text (plain text,
-// never markup), the application title as caption, the critical icon and
-// one OK button. Returns when the box is dismissed.
+// Shows a failure: a modal message box (FailureBox) with the failure text
+// (plain text, never markup), the application title as caption, the stop
+// icon and one OK button. Returns when the box is dismissed.
 void ShowFailure(const std::string& message);
 
 // Runs one of the program's handlers on behalf of the toolkit. This is the

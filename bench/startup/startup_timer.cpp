@@ -1,17 +1,24 @@
-// Measures the time from starting a program to its first top-level window
-// being mapped (shown) on the X server, for two programs in alternation.
+// Measures, for several programs in alternation, the time from starting a
+// program to its first top-level window being mapped (shown) on the X
+// server, and the program's peak memory up to then.
 //
-// usage: startup_timer RUNS PROGRAM-A PROGRAM-B
+// usage: startup_timer RUNS PROGRAM... MEASURED
 //
 // Each run spawns the program, waits for the MapNotify of a new child of the
 // root window (the program's window: without a window manager it is mapped
-// directly on the root), records the elapsed time, and ends the program.
-// Prints every run, then the median and minimum of each program and the
-// ratio of the medians B / A.
+// directly on the root), records the elapsed time, ends the program and
+// takes its peak resident memory from the kernel's accounting (wait4). The
+// programs take turns run by run, so that a drift of the machine's speed
+// touches all alike. Prints every run, then each program's median and
+// minimum time and median peak memory, and the last program against each
+// of the others (the floors): the ratio of the median times, the median of
+// the run-by-run time ratios (steadier on a busy machine, since the two
+// runs of a pair follow each other), and the difference of the median peaks.
 #include <xcb/xcb.h>
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,8 +35,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds from spawning the program to its first window mapped.
-double TimeToWindow(xcb_connection_t* connection, const char* program) {
+struct Run {
+    double milliseconds;
+    double peakMiB;
+};
+
+// One start of the program: milliseconds to its first window mapped, and
+// its peak memory until it was ended there.
+Run StartToWindow(xcb_connection_t* connection, const char* program) {
     xcb_flush(connection);
     while (xcb_generic_event_t* stale = xcb_poll_for_event(connection)) std::free(stale);
 
@@ -50,12 +63,14 @@ double TimeToWindow(xcb_connection_t* connection, const char* program) {
         }
     }
     kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    rusage usage{};
+    wait4(child, nullptr, 0, &usage);
     if (elapsed < 0) {
         std::fprintf(stderr, "lost the connection to the X server\n");
         std::exit(1);
     }
-    return elapsed;
+    // ru_maxrss is in KiB on Linux.
+    return {elapsed, usage.ru_maxrss / 1024.0};
 }
 
 double Median(std::vector<double> values) {
@@ -67,8 +82,8 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM-A PROGRAM-B\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM... MEASURED\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -84,24 +99,33 @@ int main(int argc, char** argv) {
     xcb_change_window_attributes(connection, screens.data->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
-    const char* programs[2] = {argv[2], argv[3]};
-    std::vector<double> times[2];
+    const std::vector<const char*> programs(argv + 2, argv + argc);
+    std::vector<std::vector<double>> times(programs.size()), peaks(programs.size());
     // One warm-up run each: the first start reads the libraries and fonts
     // from disk.
-    for (const char* program : programs) TimeToWindow(connection, program);
+    for (const char* program : programs) StartToWindow(connection, program);
     for (int run = 0; run < runs; ++run) {
-        for (int p = 0; p < 2; ++p) {
-            const double ms = TimeToWindow(connection, programs[p]);
-            times[p].push_back(ms);
-            std::printf("run %d %s %.1f ms\n", run + 1, programs[p], ms);
+        for (size_t p = 0; p < programs.size(); ++p) {
+            const Run measured = StartToWindow(connection, programs[p]);
+            times[p].push_back(measured.milliseconds);
+            peaks[p].push_back(measured.peakMiB);
+            std::printf("run %d %s %.1f ms %.1f MiB\n", run + 1, programs[p], measured.milliseconds,
+                        measured.peakMiB);
         }
     }
-    for (int p = 0; p < 2; ++p) {
-        std::printf("%s: median %.1f ms, minimum %.1f ms over %d runs\n", programs[p], Median(times[p]),
-                    *std::min_element(times[p].begin(), times[p].end()), runs);
+    for (size_t p = 0; p < programs.size(); ++p) {
+        std::printf("%s: median %.1f ms, minimum %.1f ms, median peak memory %.2f MiB over %d runs\n",
+                    programs[p], Median(times[p]), *std::min_element(times[p].begin(), times[p].end()),
+                    Median(peaks[p]), runs);
     }
-    std::printf("ratio of medians %s / %s: %.3f\n", programs[1], programs[0],
-                Median(times[1]) / Median(times[0]));
+    const size_t last = programs.size() - 1;
+    for (size_t p = 0; p < last; ++p) {
+        std::vector<double> pairRatios;
+        for (int run = 0; run < runs; ++run) pairRatios.push_back(times[last][run] / times[p][run]);
+        std::printf("%s against %s: time %.3fx (run by run %.3fx), peak memory %+.2f MiB\n", programs[last],
+                    programs[p], Median(times[last]) / Median(times[p]), Median(pairRatios),
+                    Median(peaks[last]) - Median(peaks[p]));
+    }
     xcb_disconnect(connection);
     return 0;
 }

@@ -17,6 +17,9 @@
 # change of the user's locale configuration while the program runs changes
 # the decimal separator of the next press; "The end" and the window's close
 # request (Alt+F4 under the window manager) end the program with exit code 0.
+# Under the window manager, the failure box fits the screen for a text taller
+# than the screen, shows its caption in full for a short message, and its stop
+# icon has the size of the density.
 set -uo pipefail
 
 program=$1 form_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
@@ -208,6 +211,123 @@ else
 fi
 wait_for_end
 [[ $exit_code == 0 ]] || fail "after the close request: exit code $exit_code"
+
+# --- The failure box under the window manager ------------------------------
+# Counts the pixels of a screen rectangle (X Y W H) that match an awk test of
+# the red, green and blue values r, g, b (0 to 255).
+count_pixels() {
+    import -window root -crop "${3}x${4}+${1}+${2}" +repage -depth 8 txt:- 2>/dev/null |
+        awk -F'[(,)]' "NR > 1 { r = \$3; g = \$4; b = \$5; if ($5) n++ } END { print n + 0 }"
+}
+
+# The extent (first and last column, counted from X) of the pixels of a
+# rectangle that match an awk test, as "FIRST LAST", or "" when none does.
+pixel_columns() {
+    import -window root -crop "${3}x${4}+${1}+${2}" +repage -depth 8 txt:- 2>/dev/null |
+        awk -F'[(,):]' "NR > 1 { x = \$1; r = \$4; g = \$5; b = \$6; if ($5) {
+            if (first == \"\" || x < first) first = x; if (x > last) last = x } }
+            END { if (first != \"\") print first, last }"
+}
+
+# A window's client area (X Y W H) and its frame (LEFT RIGHT TOP BOTTOM).
+client_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
+}
+frame_of() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',' | tr -s ' '; }
+
+# The near-white pixels of a window's title bar: the caption's letters (the
+# window menu's icon and the buttons are the same for every window).
+title_letters() {
+    local x y w h left right top bottom
+    read -r x y w h <<<"$(client_of "$1")"
+    read -r left right top bottom <<<"$(frame_of "$1")"
+    count_pixels "$((x - left))" "$((y - top))" "$((w + left + right))" "$top" 'r >= 235 && g >= 235 && b >= 235'
+}
+
+check_failure_box() {
+    note "failure box: fit, caption and icon"
+    mkdir -p "$scratch/box" && cd "$scratch/box" || return
+    start_program
+    local screen_w screen_h
+    read -r screen_w screen_h <<<"$(xdotool getdisplaygeometry)"
+
+    # A text whose message is taller than the screen: the box stays inside
+    # it and its OK button takes the keyboard and the mouse.
+    local long_text
+    long_text=$(printf 'abc %.0s' $(seq 1200))
+    xdotool type --delay 0 "$long_text"
+    xdotool key Tab Return
+    if wait_for 30 box_is_open; then
+        local box x y w h left right top bottom
+        box=$(box_window)
+        read -r x y w h <<<"$(client_of "$box")"
+        read -r left right top bottom <<<"$(frame_of "$box")"
+        note "box for a tall text: client ${w}x${h}+${x}+${y}, frame $left $right $top $bottom, screen ${screen_w}x${screen_h}"
+        ((x - left >= 0 && y - top >= 0 && x + w + right <= screen_w && y + h + bottom <= screen_h)) ||
+            fail "the box for a tall text leaves the screen: ${w}x${h}+${x}+${y} with frame $left $right $top $bottom"
+        xdotool key Return
+        wait_for 10 box_is_closed || fail "Return did not close the box for a tall text"
+    else
+        fail "no message box for a tall text"
+    fi
+    # The focus is back on "Calculate !".
+    xdotool key Return
+    if wait_for 30 box_is_open; then
+        # OK lies at the box's bottom right, inside the box's margins.
+        box=$(box_window)
+        read -r x y w h <<<"$(client_of "$box")"
+        xdotool mousemove "$((x + w - 40))" "$((y + h - 20))" click 1
+        if ! wait_for 10 box_is_closed; then
+            fail "a click on OK did not close the box for a tall text"
+            xdotool key Return
+            wait_for 10 box_is_closed
+        fi
+    else
+        fail "no second message box for a tall text"
+    fi
+
+    # A short message ("I/O error 5.": the document's name is taken by a
+    # folder). The reference is the caption as the window manager draws it
+    # on the wide main window, which is active as the box will be.
+    local reference letters
+    xdotool set_window --name "$title" "$window"
+    sleep 0.5
+    reference=$(title_letters "$window")
+    xdotool set_window --name "$caption" "$window"
+    sleep 0.3
+    mkdir sum_rearranged.tex
+    xdotool key shift+Tab
+    xdotool type --delay 20 "1.5"
+    xdotool key Tab Tab
+    xdotool type --delay 20 "0.01"
+    xdotool key shift+Tab Return
+    if wait_for 10 box_is_open; then
+        box=$(box_window)
+        sleep 0.5
+        letters=$(title_letters "$box")
+        note "caption letters: $letters in the box, $reference on a wide title bar"
+        ((reference > 0 && letters >= reference * 95 / 100)) ||
+            fail "the window manager shortened the box's caption ($letters of $reference caption pixels)"
+        # The stop icon: the extent of its red, as wide as the icon's size
+        # at this density less its shadow and rim.
+        read -r x y w h <<<"$(client_of "$box")"
+        local icon=$(((32 * dpi + 48) / 96)) red
+        red=$(pixel_columns "$x" "$y" "$((w / 3))" "$h" 'r >= 180 && g <= 90 && b <= 90')
+        local red_width=0
+        [[ -n $red ]] && red_width=$((${red#* } - ${red% *} + 1))
+        note "stop icon: red over $red_width columns, icon size $icon"
+        ((red_width >= icon * 4 / 5 && red_width <= icon)) || fail "the stop icon is not $icon pixels: its red spans $red_width"
+        xdotool key Return
+        wait_for 10 box_is_closed || fail "the box for a short message did not close"
+    else
+        fail "no message box for a folder in the document's place"
+    fi
+    click "$button2_x" "$button2_y"
+    wait_for_end
+    [[ $exit_code == 0 ]] || fail "after the failure boxes and The end: exit code $exit_code"
+}
+[[ $wm == openbox ]] && check_failure_box
 
 if ((failures)); then
     echo "$failures check(s) failed" >&2

@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,7 @@
 #include "application.h"
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
+#include "failure_box.h"
 #include "form_preparation.h"
 #include "form_scaling.h"
 #include "outer_size_fit.h"
@@ -39,36 +42,73 @@ struct BoxSeen {
     int count = 0;
     QString text;
     QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
+    QImage icon;
     Qt::WindowModality modality = Qt::NonModal;
-    QMessageBox::StandardButtons buttons;
-    int buttonCount = 0;
+    QStringList buttonTexts;
+    // The outer box, its OK button and the screen's available area, in
+    // screen coordinates.
+    QRect frame;
+    QRect okButton;
+    QRect available;
+    bool okHasFocus = false;
+    // The whole text can be brought into view: no line is wider than the
+    // text area, and what is taller scrolls.
+    bool textReachable = false;
 };
 
-// Runs an action and answers every message box it opens with OK, recording
-// what the box showed.
-BoxSeen AnsweringBoxes(const std::function<void()>& action) {
+enum class Answer { ClickOk, PressReturn };
+
+bool WholeTextReachable(const QTextEdit* area) {
+    const QSizeF document = area->document()->size();
+    const QScrollBar* vertical = area->verticalScrollBar();
+    const bool fitsAcross = document.width() <= area->viewport()->width();
+    const int hiddenHeight = qCeil(document.height()) - area->viewport()->height();
+    const bool fitsDown = hiddenHeight <= 0 || (vertical->isVisible() && vertical->maximum() >= hiddenHeight);
+    return fitsAcross && fitsDown;
+}
+
+// Runs an action and answers every message box it opens, recording what
+// the box showed.
+BoxSeen AnsweringBoxes(const std::function<void()>& action, Answer answer = Answer::ClickOk) {
     BoxSeen seen;
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&seen, answer] {
+        auto* box = dynamic_cast<rs::FailureBox*>(QApplication::activeModalWidget());
+        // Once the box has the keyboard: until then keys still reach the window.
+        if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) return;
         ++seen.count;
-        seen.text = box->text();
+        seen.text = box->Text();
         seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        seen.format = box->textFormat();
+        seen.icon = box->Icon().toImage();
         seen.modality = box->windowModality();
-        seen.buttons = box->standardButtons();
-        seen.buttonCount = static_cast<int>(box->buttons().size());
-        box->button(QMessageBox::Ok)->click();
+        for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+            seen.buttonTexts << button->text();
+        }
+        seen.frame = box->frameGeometry();
+        seen.okButton = QRect(box->OkButton()->mapToGlobal(QPoint(0, 0)), box->OkButton()->size());
+        seen.available = box->screen()->availableGeometry();
+        seen.okHasFocus = QApplication::focusWidget() == box->OkButton();
+        seen.textReachable = WholeTextReachable(box->TextArea());
+        if (answer == Answer::PressReturn) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            box->OkButton()->click();
+        }
     });
-    answer.start();
+    timer.start();
     action();
-    answer.stop();
+    timer.stop();
     return seen;
+}
+
+// The stop icon of the style at a size, as the box should show it.
+QImage StopIconAt(int size) {
+    return QApplication::style()
+        ->standardIcon(QStyle::SP_MessageBoxCritical)
+        .pixmap(QSize(size, size))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QByteArray FileContents(const QString& name) {
@@ -475,12 +515,11 @@ private Q_SLOTS:
         const BoxSeen box = AnsweringBoxes([] { PressKey(Qt::Key_Space); });
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, message);
-        QCOMPARE(box.format, Qt::PlainText);
         QCOMPARE(box.title, QCoreApplication::applicationName());
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(box.icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), StopIconAt(32));
+        QCOMPARE(box.buttonTexts, QStringList{QStringLiteral("OK")});
         QCOMPARE(box.modality, Qt::ApplicationModal);
+        QVERIFY(box.okHasFocus);
 
         if (filesKept) {
             QCOMPARE(FileContents(QString::fromLatin1(rs::kDocumentName)), QByteArray("earlier document\r\n"));
@@ -531,6 +570,114 @@ private Q_SLOTS:
         });
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, shown);
+    }
+
+    // The box fits the screen whatever the text: it never leaves the
+    // available area, its OK button lies inside it with the focus and takes
+    // Return, and the whole text can be brought into view, unchanged.
+    void failureBoxFitsScreen_data() {
+        QTest::addColumn<QString>("number");
+        QTest::newRow("short text") << "abc";
+        QTest::newRow("words filling far more lines than the screen holds") << QStringLiteral("abc ").repeated(2500);
+        QTest::newRow("digits without a blank") << QStringLiteral("1234567890").repeated(1000) + QStringLiteral("x");
+        QTest::newRow("a word wider than the screen among short ones")
+            << QStringLiteral("a b ") + QStringLiteral("9").repeated(400) + QStringLiteral(" c d");
+    }
+
+    void failureBoxFitsScreen() {
+        QFETCH(QString, number);
+        ShowFreshForm();
+        form_->tr->setText(number);
+        const BoxSeen box = AnsweringBoxes([this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
+                                           Answer::PressReturn);
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.text, QStringLiteral("'") + number + QStringLiteral("' is not a valid floating point value."));
+        const auto describe = [&box] {
+            const auto rect = [](const QRect& r) {
+                return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+            };
+            return QStringLiteral("box %1, OK %2, screen %3")
+                .arg(rect(box.frame), rect(box.okButton), rect(box.available));
+        };
+        QVERIFY2(box.available.contains(box.frame), qPrintable(describe()));
+        QVERIFY2(box.frame.contains(box.okButton), qPrintable(describe()));
+        QVERIFY(box.okHasFocus);
+        QVERIFY(box.textReachable);
+        // Return closed the box and the program goes on.
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(form_->isVisible());
+    }
+
+    // A short message makes a box as wide as its caption needs: the
+    // caption in the title font, bold as window managers draw it, and room
+    // for at least four title-bar buttons as wide as the text is high. A
+    // caption too wide for the screen makes it as wide as the screen allows.
+    void failureBoxCaptionWidth_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("the program's title") << "riemann-series";
+        QTest::newRow("a title wider than the screen") << QStringLiteral("riemann-series").repeated(40);
+    }
+
+    void failureBoxCaptionWidth() {
+        QFETCH(QString, caption);
+        const QString programTitle = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(caption);
+        rs::FailureBox box(QStringLiteral("I/O error 32."), nullptr, 96);
+        QCoreApplication::setApplicationName(programTitle);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.windowTitle(), caption);
+
+        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        const int captionRoom = title.horizontalAdvance(caption) + 4 * title.height();
+        // Without the caption the message alone would make a narrower box.
+        QVERIFY(QFontMetrics(box.font()).horizontalAdvance(QStringLiteral("I/O error 32.")) + 32 < captionRoom);
+        const QRect available = box.screen()->availableGeometry();
+        QVERIFY2(box.frameGeometry().width() <= available.width(), qPrintable(QString::number(box.width())));
+        QVERIFY2(box.width() >= std::min(captionRoom, available.width() - 2 * 20),
+                 qPrintable(QStringLiteral("%1 < %2").arg(box.width()).arg(captionRoom)));
+        box.OkButton()->click();
+        QVERIFY(!box.isVisible());
+    }
+
+    // The stop icon scales with the density as the form's font does:
+    // 32 pixels at 96 dpi, 32 * dpi / 96 rounded otherwise.
+    void failureBoxIconScales_data() {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("size");
+        QTest::newRow("96 dpi") << 96.0 << 32;
+        QTest::newRow("120 dpi") << 120.0 << 40;
+        QTest::newRow("144 dpi") << 144.0 << 48;
+        QTest::newRow("192 dpi") << 192.0 << 64;
+    }
+
+    void failureBoxIconScales() {
+        QFETCH(double, dpi);
+        QFETCH(int, size);
+        rs::FailureBox box(QStringLiteral("I/O error 32."), nullptr, dpi);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage icon = box.Icon().toImage();
+        QCOMPARE(icon.size(), QSize(size, size));
+        // The stop icon itself, scaled: brought back to 32 pixels it matches
+        // the style's picture nearly everywhere.
+        const QImage back = icon.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage stop = StopIconAt(32);
+        int differing = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb a = back.pixel(x, y), b = stop.pixel(x, y);
+                if (std::abs(qAlpha(a) - qAlpha(b)) > 64 || std::abs(qRed(a) - qRed(b)) > 64) ++differing;
+            }
+        QVERIFY2(differing < 32 * 32 / 10, qPrintable(QString::number(differing)));
+        // The icon is shown at its size in the box.
+        const auto* shown = box.findChild<QLabel*>();
+        QVERIFY(shown != nullptr);
+        QVERIFY(shown->width() >= size && shown->height() >= size);
+        box.OkButton()->click();
     }
 
     // --- Closing ---------------------------------------------------------
