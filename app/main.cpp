@@ -1,13 +1,11 @@
 // The window program: start-up, the message loop, and the end.
 #include "Unit1.h"
 #include "application.h"
-#include "calc/number_reading.h"
-#include "platform/fp_environment.h"
+#include "platform/start_up.h"
 #include "regional_settings.h"
 
 int main(int argc, char** argv) {
-    rs::SetProgramFloatingPointEnvironment();
-    rs::LoadDecimalSeparator();
+    rs::StartUpProgram();
     rs::Application application(argc, argv);
     rs::RegionalSettingsWatcher regionalSettings;
 

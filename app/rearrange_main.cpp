@@ -3,21 +3,23 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
 #include "platform/failures.h"
-#include "platform/file_calls.h"
-#include "platform/fp_environment.h"
+#include "platform/start_up.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: rearrange TARGET EPSILON\n"
+    "usage: rearrange [--] TARGET EPSILON\n"
+    "       rearrange --help | --version\n"
     "Rearranges the alternating harmonic series towards TARGET until a partial sum\n"
     "lies within EPSILON of it, and writes sum_rearranged.tex and suma_r.txt into\n"
     "the current directory. Both numbers are read with the decimal separator of\n"
-    "the user's locale.\n";
+    "the user's locale. A negative TARGET needs no \"--\" in front; \"--\" ends the\n"
+    "options, and whatever follows it is read as a number.\n";
 
 int Run(const std::string& targetText, const std::string& toleranceText) {
     try {
@@ -32,19 +34,28 @@ int Run(const std::string& targetText, const std::string& toleranceText) {
     }
 }
 
+bool IsTheOnlyArgument(int argc, char** argv, const char* option) {
+    return argc == 2 && std::strcmp(argv[1], option) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    rs::StartUpProgram();
+    if (IsTheOnlyArgument(argc, argv, "--help")) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (argc != 3) {
+    if (IsTheOnlyArgument(argc, argv, "--version")) {
+        std::fputs("rearrange " RIEMANN_VERSION "\n", stdout);
+        return 0;
+    }
+    std::vector<std::string> operands;
+    for (int i = 1; i < argc; ++i) operands.emplace_back(argv[i]);
+    if (!operands.empty() && operands.front() == "--") operands.erase(operands.begin());
+    if (operands.size() != 2) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    rs::SetProgramFloatingPointEnvironment();
-    rs::os::IgnoreFileSignals();
-    rs::LoadDecimalSeparator();
-    return Run(argv[1], argv[2]);
+    return Run(operands[0], operands[1]);
 }

@@ -1,25 +1,16 @@
 #include "calc/number_reading.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "platform/extended.h"
 #include "platform/failures.h"
 #include "platform/fp_environment.h"
-#include "platform/locale_query.h"
 #include "platform/powers_of_ten.h"
 
 namespace rs {
 namespace {
-
-// The separator that ReadTypedNumber uses. Written at start-up and after a
-// change of the user's settings, read on every typed number; an atomic so
-// that a read on another thread is never a data race (relaxed is enough:
-// the character is the whole of the state).
-std::atomic<char> decimalSeparator{'.'};
 
 // The x87 control word while a text is read: all conditions masked, 64-bit
 // significand, rounding to nearest. Overflow of the extended range is
@@ -141,16 +132,6 @@ bool ReadExtended(const char* text, std::size_t length, char separator, long dou
 }
 
 }  // namespace
-
-void LoadDecimalSeparator() {
-    const std::optional<std::string> separator = UserDecimalSeparator();
-    const bool single = separator.has_value() && separator->size() == 1;
-    decimalSeparator.store(single ? (*separator)[0] : '.', std::memory_order_relaxed);
-}
-
-char DecimalSeparator() { return decimalSeparator.load(std::memory_order_relaxed); }
-
-void SetDecimalSeparator(char separator) { decimalSeparator.store(separator, std::memory_order_relaxed); }
 
 double ReadTypedNumber(const std::string& typedText) {
     const char separator = DecimalSeparator();

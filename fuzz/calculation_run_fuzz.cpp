@@ -25,8 +25,8 @@
 #include "calc/decimal_count.h"
 #include "output/number_field.h"
 #include "platform/failures.h"
-#include "platform/file_calls.h"
 #include "platform/fp_environment.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ double Term(long index) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rs::SetProgramFloatingPointEnvironment();
-    rs::os::IgnoreFileSignals();
+    rs::os::PrepareProcessForFileCalls();
     char pattern[] = "/tmp/riemann-fuzz-run-XXXXXX";
     if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
     return 0;

@@ -1,19 +1,16 @@
 // An output text file: created or emptied by name, written in single-byte
 // characters through a 128-byte buffer, every line ending in CR LF.
 //
-// While the file is open, other programs may read it. Writers are kept out
-// where Linux can tell: an existing file that another process holds open for
-// writing is detected with a read-lease probe before it is emptied, and an
-// open-file-description lock held while the file is open makes two instances
-// of this program exclude each other. A writer that opens the file after the
-// probe without taking a lock cannot be kept out (Linux has no mandatory
-// share modes), nor can one on a file system without leases (NFS, FUSE).
+// While the file is open, other programs may read it but not write it, as
+// far as the system can enforce that (platform/system.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/system.h"
 
 namespace rs {
 
@@ -38,20 +35,19 @@ public:
     // Writes the buffered rest and closes the file.
     void CloseText();
 
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return file_ != os::kNoFile; }
 
 private:
     void Append(const char* data, std::size_t size);
     void WriteBlock(const char* data, std::size_t size);
-    [[noreturn]] void FailAndRelease(int errnoValue);
+    [[noreturn]] void FailAndRelease(int code);
     void Release();
 
-    int fd_ = -1;
-    bool regularFile_ = false;
+    os::FileHandle file_ = os::kNoFile;
     std::size_t fill_ = 0;
     // Bytes of whole writes that reached the file; a block that fails half
     // written is cut back to this size.
-    long long committed_ = 0;
+    std::int64_t committed_ = 0;
     char buffer_[kBufferSize];
 };
 

@@ -64,6 +64,37 @@ TEST_F(RearrangeFrontEnd, DefaultTextsUnderACommaLocaleWriteTheDefaultDocuments)
     EXPECT_EQ(summary.size(), 62u);
 }
 
+// "--" ends the options: what follows is read as numbers, a negative target
+// included, which needs no "--" in front either.
+TEST_F(RearrangeFrontEnd, TakesTheNumbersAfterTheEndOfOptions) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        double target;
+        double tolerance;
+    } cases[] = {
+        {"EndOfOptionsBeforeANegativeTarget", {"--", "-1", "0,001"}, -1, 0.001},
+        {"NegativeTargetWithoutEndOfOptions", {"-1", "0,001"}, -1, 0.001},
+        {"EndOfOptionsBeforeTheDefaults", {"--", "1,618033989", "0,001"}, 1.618033989, 0.001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = RunFrontEnd(c.arguments, "de_DE.UTF-8");
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "");
+        const std::string document = ReadFile(rs::kDocumentName);
+        const std::string summary = ReadFile(rs::kSummaryName);
+        std::filesystem::remove(rs::kDocumentName);
+        std::filesystem::remove(rs::kSummaryName);
+        rs::RunCalculation(c.target, c.tolerance);
+        EXPECT_EQ(document, ReadFile(rs::kDocumentName));
+        EXPECT_EQ(summary, ReadFile(rs::kSummaryName));
+        std::filesystem::remove(rs::kDocumentName);
+        std::filesystem::remove(rs::kSummaryName);
+    }
+}
+
 TEST_F(RearrangeFrontEnd, ReportsFailuresOnStandardError) {
     const struct {
         std::vector<std::string> arguments;
@@ -78,6 +109,10 @@ TEST_F(RearrangeFrontEnd, ReportsFailuresOnStandardError) {
         {{"1E309", "1"}, "C", 1, "Floating point overflow.\n"},
         {{"-", "1"}, "C", 1, "'-' is not a valid floating point value.\n"},
         {{"--help", "1"}, "C", 1, "'--help' is not a valid floating point value.\n"},
+        {{"--version", "1"}, "C", 1, "'--version' is not a valid floating point value.\n"},
+        // Only the first "--" ends the options; a second one is a number.
+        {{"--", "--", "1"}, "C", 1, "'--' is not a valid floating point value.\n"},
+        {{"--", "--help", "1"}, "C", 1, "'--help' is not a valid floating point value.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
@@ -103,16 +138,38 @@ TEST_F(RearrangeFrontEnd, RunFailuresLeaveTheirPartialDocument) {
     EXPECT_EQ(denied.err, "File access denied.\n");
 }
 
-TEST_F(RearrangeFrontEnd, PrintsItsUsage) {
+TEST_F(RearrangeFrontEnd, AnswersHelpAndVersionAndRefusesOtherCommandLines) {
     const Outcome help = RunFrontEnd({"--help"}, "C");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out.rfind("usage: rearrange TARGET EPSILON\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("usage: rearrange [--] TARGET EPSILON\n       rearrange --help | --version\n", 0), 0u)
+        << help.out;
     EXPECT_EQ(help.err, "");
-    for (const auto& arguments : {std::vector<std::string>{}, {"1"}, {"1", "2", "3"}, {"-h"}}) {
-        const Outcome wrong = RunFrontEnd(arguments, "C");
-        EXPECT_EQ(wrong.exitCode, 2);
-        EXPECT_EQ(wrong.out, "");
-        EXPECT_EQ(wrong.err, help.out);
+
+    const Outcome version = RunFrontEnd({"--version"}, "C");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "rearrange " RIEMANN_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } wrong[] = {
+        {"NoArguments", {}},
+        {"OneNumber", {"1"}},
+        {"ThreeNumbers", {"1", "2", "3"}},
+        {"UnknownOption", {"-h"}},
+        {"EndOfOptionsAlone", {"--"}},
+        {"EndOfOptionsAndOneNumber", {"--", "1"}},
+        {"EndOfOptionsAndThreeNumbers", {"--", "1", "2", "3"}},
+        {"EndOfOptionsBeforeHelp", {"--", "--help"}},
+        {"EndOfOptionsBeforeVersion", {"--", "--version"}},
+    };
+    for (const auto& c : wrong) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = RunFrontEnd(c.arguments, "C");
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, help.out);
     }
     EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
 }

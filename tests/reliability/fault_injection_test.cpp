@@ -1,5 +1,6 @@
 // Fault injection in the file layer: every write of a worst-case run, and
-// the opens, truncations and closes of both documents, fail in turn. Each
+// the opens, truncations and closes of both documents, and every call of the
+// probe for other writers and of the lock, fail in turn. Each
 // failure must carry its code and message, leave exactly the whole 128-byte
 // blocks written before it, leak no descriptor and no heap memory, and
 // leave the process able to run again.
@@ -20,8 +21,8 @@
 #include "calc/calculation_run.h"
 #include "fault_plan.h"
 #include "platform/failures.h"
-#include "platform/file_calls.h"
 #include "platform/fp_environment.h"
+#include "platform/system.h"
 #include "reliability_support.h"
 #include "scratch_directory.h"
 
@@ -77,7 +78,7 @@ class FaultInjection : public ScratchDirectory {
 protected:
     static void SetUpTestSuite() {
         rs::SetProgramFloatingPointEnvironment();
-        rs::os::IgnoreFileSignals();
+        rs::os::PrepareProcessForFileCalls();
         ThrowOneFailure();
     }
 
@@ -381,9 +382,16 @@ TEST_F(FaultInjection, InterruptedWritesAreRepeated) {
 }
 
 // ---------------------------------------------------------------------------
-// The opens, truncations and closes of both documents.
+// The opens, truncations and closes of both documents; the calls that probe
+// an existing file for other writers, lock it and make it blocking.
 
 enum class Left { kEarlierFile, kComplete, kEmpty };
+
+enum class Raised {
+    kTheErrnosFailure,  // the code and message of the errno
+    kSharingViolation,  // somebody else writes the file: I/O error 32
+    kNothing,           // a call whose failure the run goes past
+};
 
 struct CallCase {
     const char* name;
@@ -392,6 +400,7 @@ struct CallCase {
     int errnoValue;
     Left document;
     Left summary;
+    Raised raised = Raised::kTheErrnosFailure;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -418,7 +427,11 @@ TEST_P(CallFaults, GiveTheirCodeAndMessageAndLeaveTheFilesAsTheyWere) {
     }
     EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
     EXPECT_EQ(LiveHeapBytes(), heapBefore);
-    const auto expected = ExpectedFailureForErrno(fault.errnoValue);
+    // The planned call was made, so the fault did happen.
+    EXPECT_GE(rs::faults::Count(fault.call), fault.nth);
+    reliability::ExpectedFailure expected{0, ""};
+    if (fault.raised == Raised::kTheErrnosFailure) expected = ExpectedFailureForErrno(fault.errnoValue);
+    if (fault.raised == Raised::kSharingViolation) expected = {32, "I/O error 32"};
     EXPECT_EQ(code, expected.code);
     EXPECT_EQ(message, expected.message);
     rs::faults::Reset();
@@ -462,6 +475,46 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"DocumentCloseInterrupted", Call::kClose, 1, EINTR, Left::kComplete, Left::kEarlierFile},
         CallCase{"SummaryCloseIoError", Call::kClose, 2, EIO, Left::kComplete, Left::kComplete},
         CallCase{"SummaryCloseQuotaExceeded", Call::kClose, 2, EDQUOT, Left::kComplete, Left::kComplete}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+constexpr Left kEarlier = Left::kEarlierFile;
+constexpr Left kComplete = Left::kComplete;
+constexpr Left kEmpty = Left::kEmpty;
+constexpr Raised kErrnos = Raised::kTheErrnosFailure;
+constexpr Raised kSharing = Raised::kSharingViolation;
+constexpr Raised kNothing = Raised::kNothing;
+
+// Both documents exist when these run, so each is probed, locked and made
+// blocking. A probe that cannot be made finds no other writer; a file system
+// without open-file-description locks is written without one.
+INSTANTIATE_TEST_SUITE_P(
+    ProbeLockAndBlocking, CallFaults,
+    ::testing::Values(
+        CallCase{"DocumentStatDenied", Call::kStat, 1, EACCES, kComplete, kComplete, kNothing},
+        CallCase{"SummaryStatIoError", Call::kStat, 2, EIO, kComplete, kComplete, kNothing},
+        CallCase{"DocumentProbeOpenHeldByAWriteLease", Call::kProbeOpen, 1, EWOULDBLOCK, kEarlier, kEarlier, kSharing},
+        CallCase{"SummaryProbeOpenHeldByAWriteLease", Call::kProbeOpen, 2, EWOULDBLOCK, kComplete, kEarlier, kSharing},
+        CallCase{"DocumentProbeOpenDenied", Call::kProbeOpen, 1, EACCES, kComplete, kComplete, kNothing},
+        CallCase{"SummaryProbeOpenTooManyFiles", Call::kProbeOpen, 2, EMFILE, kComplete, kComplete, kNothing},
+        CallCase{"DocumentLeaseRefusedForAWriter", Call::kTakeLease, 1, EAGAIN, kEarlier, kEarlier, kSharing},
+        CallCase{"SummaryLeaseRefusedForAWriter", Call::kTakeLease, 2, EAGAIN, kComplete, kEarlier, kSharing},
+        CallCase{"DocumentLeaseNotTheOwner", Call::kTakeLease, 1, EACCES, kComplete, kComplete, kNothing},
+        CallCase{"SummaryLeaseUnsupported", Call::kTakeLease, 2, EINVAL, kComplete, kComplete, kNothing},
+        CallCase{"DocumentLeaseGiveBackFails", Call::kGiveBackLease, 1, EBADF, kComplete, kComplete, kNothing},
+        CallCase{"SummaryLeaseGiveBackFails", Call::kGiveBackLease, 2, EIO, kComplete, kComplete, kNothing},
+        CallCase{"DocumentProbeCloseIoError", Call::kProbeClose, 1, EIO, kComplete, kComplete, kNothing},
+        CallCase{"SummaryProbeCloseInterrupted", Call::kProbeClose, 2, EINTR, kComplete, kComplete, kNothing},
+        CallCase{"DocumentFstatIoError", Call::kFstat, 1, EIO, kEarlier, kEarlier, kErrnos},
+        CallCase{"SummaryFstatOutOfMemory", Call::kFstat, 2, ENOMEM, kComplete, kEarlier, kErrnos},
+        CallCase{"DocumentLockHeldByAnotherInstance", Call::kLock, 1, EAGAIN, kEarlier, kEarlier, kSharing},
+        CallCase{"DocumentLockDeniedByAnotherInstance", Call::kLock, 1, EACCES, kEarlier, kEarlier, kSharing},
+        CallCase{"SummaryLockHeldByAnotherInstance", Call::kLock, 2, EAGAIN, kComplete, kEarlier, kSharing},
+        CallCase{"DocumentLockUnsupported", Call::kLock, 1, EINVAL, kComplete, kComplete, kNothing},
+        CallCase{"SummaryLockTableFull", Call::kLock, 2, ENOLCK, kComplete, kComplete, kNothing},
+        CallCase{"DocumentGetFlagsBadDescriptor", Call::kGetFlags, 1, EBADF, kEmpty, kEarlier, kErrnos},
+        CallCase{"SummaryGetFlagsBadDescriptor", Call::kGetFlags, 2, EBADF, kComplete, kEmpty, kErrnos},
+        CallCase{"DocumentSetFlagsInvalid", Call::kSetFlags, 1, EINVAL, kEmpty, kEarlier, kErrnos},
+        CallCase{"SummarySetFlagsIoError", Call::kSetFlags, 2, EIO, kComplete, kEmpty, kErrnos}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,29 @@
-// Control of the fault-injecting file calls that replace platform/file_calls.cpp
-// in the fault-injection test build. The calls are counted from the last
-// Reset(); a planned fault makes the n-th call of one kind fail with a chosen
-// errno. A fault makes the call fail the way Linux does: a failing close
-// still releases the descriptor, a failing open creates no descriptor.
+// Control of the fault-injecting system calls that replace
+// platform/linux/system_calls.cpp in the fault-injection test build. The
+// calls are counted from the last Reset(), each kind on its own; a planned
+// fault makes the n-th call of one kind fail with a chosen errno. A fault
+// makes the call fail the way Linux does: a failing close still releases the
+// descriptor, a failing open creates no descriptor.
 #pragma once
 
 namespace rs::faults {
 
-enum class Call { kOpen, kWrite, kTruncate, kClose };
+enum class Call {
+    kOpen,           // open for writing: a document's own open
+    kWrite,
+    kTruncate,       // ftruncate: the emptying, and the cut back after a failed write
+    kClose,          // close of a descriptor opened for writing
+    kStat,           // stat of the name, before the probe for other writers
+    kProbeOpen,      // open for reading: the probe for other writers
+    kTakeLease,      // F_SETLEASE F_RDLCK on the probe
+    kGiveBackLease,  // F_SETLEASE F_UNLCK on the probe
+    kProbeClose,     // close of the probe
+    kFstat,
+    kLock,           // F_OFD_SETLK
+    kGetFlags,       // F_GETFL
+    kSetFlags,       // F_SETFL
+};
+inline constexpr int kCallKinds = static_cast<int>(Call::kSetFlags) + 1;
 
 enum class Effect {
     kFail,             // the call does nothing and returns -1 with the errno

@@ -19,8 +19,8 @@
 #include "calc/calculation_run.h"
 #include "fault_plan.h"
 #include "platform/failures.h"
-#include "platform/file_calls.h"
 #include "platform/fp_environment.h"
+#include "platform/system.h"
 #include "reliability_support.h"
 #include "scratch_directory.h"
 
@@ -35,7 +35,7 @@ class HostileEnvironment : public ScratchDirectory {
 protected:
     static void SetUpTestSuite() {
         rs::SetProgramFloatingPointEnvironment();
-        rs::os::IgnoreFileSignals();
+        rs::os::PrepareProcessForFileCalls();
     }
     void SetUp() override {
         ScratchDirectory::SetUp();

@@ -10,8 +10,8 @@
 
 #include "calc/calculation_run.h"
 #include "platform/failures.h"
-#include "platform/file_calls.h"
 #include "platform/fp_environment.h"
+#include "platform/system.h"
 #include "reliability_support.h"
 #include "scratch_directory.h"
 
@@ -24,7 +24,7 @@ class Load : public ScratchDirectory {
 protected:
     static void SetUpTestSuite() {
         rs::SetProgramFloatingPointEnvironment();
-        rs::os::IgnoreFileSignals();
+        rs::os::PrepareProcessForFileCalls();
     }
 };
 

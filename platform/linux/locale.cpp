@@ -1,9 +1,11 @@
-#include "platform/locale_query.h"
-
+// The user's decimal separator on Linux, as the C library resolves the
+// numeric locale from the environment (LC_ALL, then LC_NUMERIC, then LANG).
 #include <langinfo.h>
 #include <locale.h>
 
-namespace rs {
+#include "platform/system.h"
+
+namespace rs::os {
 
 std::optional<std::string> UserDecimalSeparator() {
     // A locale object of its own, so the process-wide locale of the C library
@@ -17,4 +19,4 @@ std::optional<std::string> UserDecimalSeparator() {
     return result;
 }
 
-}  // namespace rs
+}  // namespace rs::os

@@ -1,8 +1,10 @@
-#include "platform/error_codes.h"
+#include "platform/linux/errno_codes.h"
 
 #include <cerrno>
 
-namespace rs {
+#include "platform/error_codes.h"
+
+namespace rs::os {
 
 int ErrorCodeFromErrno(int errnoValue) {
     switch (errnoValue) {
@@ -41,4 +43,4 @@ int ErrorCodeFromErrno(int errnoValue) {
     }
 }
 
-}  // namespace rs
+}  // namespace rs::os
