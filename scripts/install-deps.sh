@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libbenchmark-dev locales
   texlive-latex-base desktop-file-utils file
   xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
+  # the end-to-end test reads the failure box's text through AT-SPI
+  dbus-daemon at-spi2-core libglib2.0-bin
   # reliability checks: sanitizers, libFuzzer, valgrind, setpriv
   clang-14 libclang-rt-14-dev valgrind util-linux
 )

@@ -20,6 +20,11 @@
 # Under the window manager, the failure box fits the screen for a text taller
 # than the screen, shows its caption in full for a short message, and its stop
 # icon has the size of the density.
+# A document that is a pipe whose reader goes away brings up "I/O error 109."
+# and the program keeps running.
+#
+# Environment: REARRANGE, the command-line front end (the expected bytes of a
+# press). Needs dbus-daemon, at-spi2-core and gdbus for that case.
 set -uo pipefail
 
 program=$1 form_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
@@ -328,6 +333,105 @@ check_failure_box() {
     [[ $exit_code == 0 ]] || fail "after the failure boxes and The end: exit code $exit_code"
 }
 [[ $wm == openbox ]] && check_failure_box
+# --- Third run: a document that is a pipe whose reader goes away -----------
+# The reader takes one byte and leaves, so a later write of the document meets
+# a broken pipe. The program must show the failure box with "I/O error 109."
+# and keep running rather than die of SIGPIPE; the next press, once the pipe
+# is gone, writes both documents as the front end writes them for the same
+# texts. The box's text is read through the accessibility interface (AT-SPI),
+# on a D-Bus session bus of this case's own.
+broken_pipe_case() {
+    [[ -x ${REARRANGE:-} ]] || { fail "REARRANGE must name the front end"; return; }
+    local here=$scratch/broken-pipe
+    mkdir -p "$here/expected" "$here/runtime" && chmod 700 "$here/runtime" && cd "$here" ||
+        { fail "no folder for the broken-pipe case"; return; }
+    # The accessibility bus that the session bus starts on demand puts its
+    # socket there, and ends with the session bus.
+    export XDG_RUNTIME_DIR=$here/runtime
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { fail "no D-Bus session bus"; return; }
+    pids+=("$(sed -n 2p <<<"$bus")")
+    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export LC_NUMERIC=de_DE.UTF-8
+
+    mkfifo sum_rearranged.tex || { fail "mkfifo failed"; return; }
+    # Waits in its open for a writer, so the program's open finds a reader.
+    head -c 1 sum_rearranged.tex >"$here/pipe-byte" &
+    pids+=($!)
+    start_program
+    xdotool type --delay 20 "0,5"
+    xdotool key Tab Tab
+    xdotool type --delay 20 "1E-13"
+    click "$button1_x" "$button1_y"
+    if wait_for 20 box_is_open; then
+        wait_for 10 box_says "I/O error 109." ||
+            fail "the box does not say I/O error 109. under $title: $(boxes_as_seen)"
+        [[ $(cat "$here/pipe-byte") == '\' ]] || fail "the reader did not get the document's first byte"
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the broken pipe"
+        xdotool key Return
+        wait_for 10 box_is_closed || fail "the broken-pipe box did not close"
+        [[ ! -e suma_r.txt ]] || fail "the failed press wrote a summary"
+
+        rm -f sum_rearranged.tex
+        click "$button1_x" "$button1_y"
+        (cd expected && "$REARRANGE" 0,5 1E-13) || fail "the front end failed on 0,5 and 1E-13"
+        wait_for 20 cmp -s suma_r.txt expected/suma_r.txt || fail "the press after the pipe wrote no summary like the front end's"
+        cmp -s sum_rearranged.tex expected/sum_rearranged.tex ||
+            fail "the press after the pipe wrote a document unlike the front end's ($(wc -c <sum_rearranged.tex) bytes)"
+        box_is_closed || fail "a message box appeared after the press without the pipe"
+        click "$button2_x" "$button2_y"
+    else
+        fail "no message box for the broken pipe"
+    fi
+    wait_for_end
+    [[ $exit_code == 0 ]] || fail "after the broken-pipe case: exit code $exit_code"
+    unset LC_NUMERIC DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON XDG_RUNTIME_DIR
+    cd "$scratch/work" || exit 1
+}
+
+# One AT-SPI call on the accessibility bus; prints its answer.
+accessibility_call() {
+    local destination=$1 path=$2; shift 2
+    gdbus call --address "$accessibility_bus" --dest "$destination" --object-path "$path" --method "$@"
+}
+accessible_role() {
+    accessibility_call "$1" "$2" org.a11y.atspi.Accessible.GetRoleName | sed -n "s/^('\(.*\)',)\$/\1/p"
+}
+accessible_name() {
+    accessibility_call "$1" "$2" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name |
+        sed -n "s/^(<[\"']\(.*\)[\"']>,)\$/\1/p"
+}
+accessible_children() {
+    accessibility_call "$1" "$2" org.a11y.atspi.Accessible.GetChildren | grep -o "'/org/a11y/atspi/[^']*'" | tr -d "'"
+}
+
+# Prints "role|name" for each message box the applications on the
+# accessibility bus show and for each control in it.
+boxes_as_seen() {
+    accessibility_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress | sed -n "s/^('\(.*\)',)\$/\1/p")
+    [[ -n $accessibility_bus ]] || return 1
+    local application window control
+    for application in $(accessibility_call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+                         org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'"); do
+        for window in $(accessible_children "$application" /org/a11y/atspi/accessible/root); do
+            [[ $(accessible_role "$application" "$window") == "alert message" ]] || continue
+            echo "alert message|$(accessible_name "$application" "$window")"
+            for control in $(accessible_children "$application" "$window"); do
+                echo "$(accessible_role "$application" "$control")|$(accessible_name "$application" "$control")"
+            done
+        done
+    done
+}
+
+# Whether a message box under the application title shows this text.
+box_says() {
+    local seen
+    seen=$(boxes_as_seen) || return 1
+    grep -qxF "alert message|$title" <<<"$seen" && grep -qxF "label|$1" <<<"$seen"
+}
+
+broken_pipe_case
 
 if ((failures)); then
     echo "$failures check(s) failed" >&2
