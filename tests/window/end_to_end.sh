@@ -401,12 +401,16 @@ accessible_name() {
     accessibility_call "$1" "$2" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name |
         sed -n "s/^(<[\"']\(.*\)[\"']>,)\$/\1/p"
 }
+accessible_text() {
+    accessibility_call "$1" "$2" org.a11y.atspi.Text.GetText -- 0 -1 | sed -n "s/^([\"']\(.*\)[\"'],)\$/\1/p"
+}
 accessible_children() {
     accessibility_call "$1" "$2" org.a11y.atspi.Accessible.GetChildren | grep -o "'/org/a11y/atspi/[^']*'" | tr -d "'"
 }
 
-# Prints "role|name" for each message box the applications on the
-# accessibility bus show and for each control in it.
+# Prints "box|caption" for each message box (an alert or a dialog) that the
+# applications on the accessibility bus show, "role|name" for each control in
+# it and "text content|text" for its text areas.
 boxes_as_seen() {
     accessibility_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
         --method org.a11y.Bus.GetAddress | sed -n "s/^('\(.*\)',)\$/\1/p")
@@ -415,10 +419,19 @@ boxes_as_seen() {
     for application in $(accessibility_call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
                          org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'"); do
         for window in $(accessible_children "$application" /org/a11y/atspi/accessible/root); do
-            [[ $(accessible_role "$application" "$window") == "alert message" ]] || continue
-            echo "alert message|$(accessible_name "$application" "$window")"
+            case $(accessible_role "$application" "$window") in
+                "alert message" | dialog) ;;
+                *) continue ;;
+            esac
+            echo "box|$(accessible_name "$application" "$window")"
             for control in $(accessible_children "$application" "$window"); do
-                echo "$(accessible_role "$application" "$control")|$(accessible_name "$application" "$control")"
+                local role
+                role=$(accessible_role "$application" "$control")
+                echo "$role|$(accessible_name "$application" "$control")"
+                # The box's message is the content of its read-only text area.
+                if [[ $role == text ]]; then
+                    echo "text content|$(accessible_text "$application" "$control")"
+                fi
             done
         done
     done
@@ -428,7 +441,7 @@ boxes_as_seen() {
 box_says() {
     local seen
     seen=$(boxes_as_seen) || return 1
-    grep -qxF "alert message|$title" <<<"$seen" && grep -qxF "label|$1" <<<"$seen"
+    grep -qxF "box|$title" <<<"$seen" && grep -qxF "text content|$1" <<<"$seen"
 }
 
 broken_pipe_case
