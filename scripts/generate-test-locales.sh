@@ -1,29 +1,50 @@
 #!/usr/bin/env bash
-# Generates the locales that the number-reading tests load (run as root).
+# Installs system-wide, the Debian way, the locales used in the examples and
+# by scripts/reliability.sh (run as root):
 #
 #   de_DE.UTF-8, pl_PL.UTF-8  decimal separator ","
 #   en_US.UTF-8               decimal separator "."
 #   ps_AF.UTF-8               decimal separator U+066B, two bytes in UTF-8
 #
-# Installs the Debian package "locales" (localedef and the locale sources)
-# when it is missing. Locales that are already present are left alone, so the
-# script may be run any number of times. Exits non-zero when a locale could
-# not be generated or does not have the decimal separator the tests rely on.
+# They are registered in /etc/locale.gen and made with locale-gen, so that a
+# later regeneration of the locale archive (every upgrade of libc or of the
+# package "locales" makes one) keeps them. The test suites do not depend on
+# this: the build compiles its own copies (tests/support/make_test_locales.sh).
+#
+# Installs the Debian package "locales" when it is missing. May be run any
+# number of times. Exits non-zero when a locale does not have the decimal
+# separator given above.
 set -euo pipefail
 
 readonly LOCALES=(de_DE.UTF-8 pl_PL.UTF-8 en_US.UTF-8 ps_AF.UTF-8)
+readonly LOCALE_GEN=/etc/locale.gen
 
 if [[ ${EUID} -ne 0 ]]; then
   echo "generate-test-locales.sh: must be run as root" >&2
   exit 1
 fi
 
-if ! command -v localedef >/dev/null 2>&1 || [[ ! -d /usr/share/i18n/locales ]]; then
+if ! command -v locale-gen >/dev/null 2>&1 || [[ ! -d /usr/share/i18n/locales ]]; then
   echo "Installing the locales package"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q --no-install-recommends locales
 fi
+
+# An entry is "NAME CHARSET"; a commented-out one ("# de_DE.UTF-8 UTF-8") is
+# enabled in place, a missing one appended.
+register() {
+  local entry="$1 UTF-8"
+  if grep -qxF "${entry}" "${LOCALE_GEN}"; then
+    return
+  fi
+  if grep -qxE "#[[:space:]]*${entry//./\\.}" "${LOCALE_GEN}"; then
+    sed -i -E "s/^#[[:space:]]*(${entry//./\\.})\$/\\1/" "${LOCALE_GEN}"
+  else
+    echo "${entry}" >>"${LOCALE_GEN}"
+  fi
+  echo "$1: registered in ${LOCALE_GEN}"
+}
 
 # "de_DE.UTF-8" is listed by "locale -a" as "de_DE.utf8".
 installed() {
@@ -31,26 +52,20 @@ installed() {
   locale -a 2>/dev/null | grep -qxF "${normalised}"
 }
 
+touch "${LOCALE_GEN}"
+missing=0
 for name in "${LOCALES[@]}"; do
-  if installed "${name}"; then
-    echo "${name}: already installed"
-    continue
-  fi
-  echo "${name}: generating"
-  # localedef exits with 1 when it only issued warnings but still wrote the
-  # locale; whether the locale exists is checked below instead.
-  status=0
-  localedef -i "${name%%.*}" -f UTF-8 "${name}" || status=$?
-  if [[ ${status} -gt 1 ]] || ! installed "${name}"; then
-    echo "generate-test-locales.sh: localedef failed for ${name} (status ${status})" >&2
-    exit 1
-  fi
+  register "${name}"
+  installed "${name}" || missing=1
 done
+# Generates what is registered and not installed; the rest is kept.
+if ((missing)); then
+  locale-gen --keep-existing
+fi
 
-# The tests depend on these separators; make sure the generated data has them.
 check_separator() {
   local name="$1" expected="$2" actual
-  actual="$(LC_ALL="${name}" locale decimal_point)"
+  actual="$(env -u LOCPATH LC_ALL="${name}" locale decimal_point 2>/dev/null)"
   if [[ "${actual}" != "${expected}" ]]; then
     echo "generate-test-locales.sh: ${name} has decimal_point '${actual}', expected '${expected}'" >&2
     exit 1

@@ -1,8 +1,6 @@
 #include "calc/number_reading.h"
 
 #include <gtest/gtest.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <xmmintrin.h>
 
 #include <bit>
@@ -18,6 +16,7 @@
 
 #include "platform/failures.h"
 #include "platform/fp_environment.h"
+#include "test_locales.h"
 
 namespace rs {
 namespace {
@@ -473,22 +472,11 @@ TEST(NumberReadingEnvironmentTest, RestoresTheCallersControlSettingsAndIgnoresTh
 }
 
 // The decimal separator from the user's locale, as set in the environment.
-const char kGenerateHint[] = "; run scripts/generate-test-locales.sh as root to generate the test locales";
 const char kCommaLocale[] = "de_DE.UTF-8";
 const char kOtherCommaLocale[] = "pl_PL.UTF-8";
 const char kPointLocale[] = "en_US.UTF-8";
 const char kMultibyteLocale[] = "ps_AF.UTF-8";  // U+066B ARABIC DECIMAL SEPARATOR
 const char kMissingLocale[] = "xx_NOWHERE.UTF-8";
-
-// The locale's decimal separator as the C library gives it, or nullopt when
-// the locale is not installed.
-std::optional<std::string> InstalledSeparator(const char* name) {
-    locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
-    if (locale == static_cast<locale_t>(0)) return std::nullopt;
-    std::string separator = nl_langinfo_l(RADIXCHAR, locale);
-    freelocale(locale);
-    return separator;
-}
 
 class DecimalSeparatorLocaleTest : public ::testing::Test {
 protected:
@@ -518,21 +506,18 @@ protected:
         Set("LANG", lang);
     }
 
-    // Fails the test, with a hint, when a locale the test needs is missing
-    // or does not have the separator the test relies on.
+    // Fails the test, naming the locale and how to make it, when a locale
+    // the test needs is missing or does not have the separator the test
+    // relies on.
     static void RequireLocales() {
-        const struct {
-            const char* name;
-            bool multibyte;
-        } needed[] = {{kCommaLocale, false}, {kOtherCommaLocale, false}, {kPointLocale, false}, {kMultibyteLocale, true}};
-        for (const auto& locale : needed) {
-            const std::optional<std::string> separator = InstalledSeparator(locale.name);
-            ASSERT_TRUE(separator.has_value()) << "locale " << locale.name << " is not installed" << kGenerateHint;
-            if (locale.multibyte) {
-                ASSERT_GT(separator->size(), 1u) << locale.name << " has a one-byte separator" << kGenerateHint;
-            }
+        for (const char* name : {kCommaLocale, kOtherCommaLocale, kPointLocale, kMultibyteLocale}) {
+            const std::string problem = testsupport::TestLocaleProblem(name);
+            ASSERT_TRUE(problem.empty()) << problem;
         }
-        ASSERT_FALSE(InstalledSeparator(kMissingLocale).has_value()) << kMissingLocale << " should not exist";
+        ASSERT_GT(testsupport::LocaleDecimalSeparator(kMultibyteLocale)->size(), 1u)
+            << kMultibyteLocale << " has a one-byte separator";
+        ASSERT_FALSE(testsupport::LocaleDecimalSeparator(kMissingLocale).has_value())
+            << kMissingLocale << " should not exist";
     }
 
 private:

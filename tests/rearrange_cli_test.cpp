@@ -1,50 +1,25 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calc/calculation_run.h"
+#include "process.h"
 #include "scratch_directory.h"
+#include "test_locales.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = testsupport::ProcessOutcome;
 
-// Runs the front end in the current directory with the given locale,
-// collecting what it prints in files outside that directory.
+// Runs the front end in the current directory with the given locale.
 Outcome RunFrontEnd(const std::vector<std::string>& arguments, const std::string& locale) {
-    const std::filesystem::path outPath = std::filesystem::temp_directory_path() / ("rearrange-out-" + std::to_string(getpid()));
-    const std::filesystem::path errPath = std::filesystem::temp_directory_path() / ("rearrange-err-" + std::to_string(getpid()));
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, 1);
-        dup2(err, 2);
-        setenv("LC_ALL", locale.c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(REARRANGE_EXE)};
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(REARRANGE_EXE, argv.data());
-        _exit(127);
+    if (locale != "C") {
+        const std::string problem = testsupport::TestLocaleProblem(locale);
+        if (!problem.empty()) ADD_FAILURE() << problem;
     }
-    Outcome outcome;
-    int status = 0;
-    waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = ScratchDirectory::ReadFile(outPath);
-    outcome.err = ScratchDirectory::ReadFile(errPath);
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return outcome;
+    return testsupport::RunProgram(REARRANGE_EXE, arguments, {.environment = {"LC_ALL=" + locale}});
 }
 
 class RearrangeFrontEnd : public ScratchDirectory {};

@@ -25,6 +25,7 @@
 #include "platform/system.h"
 #include "reliability_support.h"
 #include "scratch_directory.h"
+#include "table_rows.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ using rs::faults::Effect;
 using reliability::ExpectedFailureForErrno;
 using reliability::LiveHeapBytes;
 using reliability::OpenDescriptorCount;
+using testsupport::PrintTo;
 
 // Target 0.5 with tolerance 1e-13 writes the longest document there is.
 constexpr double kWorstTarget = 0.5;
@@ -317,8 +319,6 @@ struct WriteCase {
     int code;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 class WriteFaults : public FaultInjection, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"ZeroBytesOfTheFirstBlock", Effect::kWriteReturnsZero, 1, 0, 112},
                       WriteCase{"ZeroBytesOfBlock12345", Effect::kWriteReturnsZero, 12345, 0, 112},
                       WriteCase{"ZeroBytesOfTheSummary", Effect::kWriteReturnsZero, -1, 0, 112}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::RowName{});
 
 // An interrupted write is repeated: the run goes on and writes the same bytes.
 TEST_F(FaultInjection, InterruptedWritesAreRepeated) {
@@ -403,8 +403,6 @@ struct CallCase {
     Raised raised = Raised::kTheErrnosFailure;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const CallCase& c, std::ostream* out) { *out << c.name; }
 
 class CallFaults : public FaultInjection, public ::testing::WithParamInterface<CallCase> {};
 
@@ -475,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"DocumentCloseInterrupted", Call::kClose, 1, EINTR, Left::kComplete, Left::kEarlierFile},
         CallCase{"SummaryCloseIoError", Call::kClose, 2, EIO, Left::kComplete, Left::kComplete},
         CallCase{"SummaryCloseQuotaExceeded", Call::kClose, 2, EDQUOT, Left::kComplete, Left::kComplete}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::RowName{});
 
 constexpr Left kEarlier = Left::kEarlierFile;
 constexpr Left kComplete = Left::kComplete;

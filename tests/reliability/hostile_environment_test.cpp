@@ -21,13 +21,17 @@
 #include "platform/failures.h"
 #include "platform/fp_environment.h"
 #include "platform/system.h"
+#include "process.h"
 #include "reliability_support.h"
 #include "scratch_directory.h"
+#include "table_rows.h"
+#include "test_locales.h"
 
 namespace {
 
-using reliability::ProcessOptions;
-using reliability::RunProcess;
+using testsupport::PrintTo;
+using testsupport::ProcessOptions;
+using testsupport::RunProgram;
 
 const std::string kDefaultDocumentStart = "\\documentstyle[12pt]{article}\r\n";
 
@@ -47,9 +51,10 @@ protected:
         rs::faults::Reset();
         ScratchDirectory::TearDown();
     }
-    static reliability::ProcessOutcome FrontEnd(const std::vector<std::string>& arguments, ProcessOptions options = {}) {
+    static testsupport::ProcessOutcome FrontEnd(const std::vector<std::string>& arguments,
+                                                ProcessOptions options = {}) {
         if (options.directory == ".") options.directory = std::filesystem::current_path();
-        return RunProcess(REARRANGE_EXE, arguments, options);
+        return RunProgram(REARRANGE_EXE, arguments, options);
     }
 };
 
@@ -61,9 +66,6 @@ struct PermissionCase {
     const char* existingFile;  // made before the run, owned by root, or nullptr
     mode_t fileMode;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const PermissionCase& c, std::ostream* out) { *out << c.name; }
 
 class UnprivilegedUser : public HostileEnvironment, public ::testing::WithParamInterface<PermissionCase> {};
 
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PermissionCase{"ReadOnlyDocumentOfRoot", 0777, rs::kDocumentName, 0444},
                       PermissionCase{"DocumentOfRootWithoutPermission", 0755, rs::kDocumentName, 0644},
                       PermissionCase{"ReadOnlySummaryAfterACompleteDocument", 0755, rs::kSummaryName, 0444}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::RowName{});
 
 // ---- the working directory ------------------------------------------------
 
@@ -140,7 +142,7 @@ TEST_F(HostileEnvironment, FrontEndsWorkingDirectoryRemovedUnderIt) {
     });
     ProcessOptions options;
     options.directory = doomed;
-    const auto outcome = RunProcess(REARRANGE_EXE, {"0.5", "1e-13"}, options);
+    const auto outcome = RunProgram(REARRANGE_EXE, {"0.5", "1e-13"}, options);
     remover.join();
     EXPECT_FALSE(outcome.timedOut);
     EXPECT_EQ(outcome.signal, 0);
@@ -227,16 +229,20 @@ TEST_F(HostileEnvironment, DocumentNameIsADevice) {
 struct LocaleCase {
     const char* name;
     const char* locale;
+    bool loads;  // a test locale: the case shows nothing when it is missing
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.name; }
 
 class Locales : public HostileEnvironment, public ::testing::WithParamInterface<LocaleCase> {};
 
 // A locale whose separator is not one byte, or that cannot be loaded, leaves
 // the point: the default comma texts are refused, point texts are read.
 TEST_P(Locales, WithoutASingleByteSeparatorThePointIsUsed) {
+    if (GetParam().loads) {
+        const std::string problem = testsupport::TestLocaleProblem(GetParam().locale);
+        ASSERT_TRUE(problem.empty()) << problem;
+    } else {
+        ASSERT_FALSE(testsupport::LocaleDecimalSeparator(GetParam().locale).has_value());
+    }
     ProcessOptions options;
     options.environment = {std::string("LC_ALL=") + GetParam().locale};
     auto outcome = FrontEnd({"1,618033989", "0,001"}, options);
@@ -250,10 +256,13 @@ TEST_P(Locales, WithoutASingleByteSeparatorThePointIsUsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     MultibyteAndMissing, Locales,
-    ::testing::Values(LocaleCase{"ArabicDecimalSeparatorOfPashto", "ps_AF.UTF-8"},
-                      LocaleCase{"NotInstalled", "xx_YY.UTF-8"},
-                      LocaleCase{"Malformed", "../../../etc/passwd"},
-                      LocaleCase{"VeryLong", "de_DE.UTF-8aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(LocaleCase{"ArabicDecimalSeparatorOfPashto", "ps_AF.UTF-8", true},
+                      LocaleCase{"NotInstalled", "xx_YY.UTF-8", false},
+                      LocaleCase{"Malformed", "../../../etc/passwd", false},
+                      LocaleCase{"VeryLong",
+                                 "de_DE.UTF-8aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                                 false}),
+    testsupport::RowName{});
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/fp_environment.h"
 #include "platform/system.h"
 #include "reliability_support.h"
+#include "process.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(Load, TheFrontEndStartedAThousandTimes) {
     long firstPeak = 0, laterPeak = 0;
     for (int start = 0; start < 1000; ++start) {
         const auto& arguments = inputs[static_cast<std::size_t>(start) % inputs.size()];
-        const auto outcome = reliability::RunProcess(REARRANGE_EXE, arguments, {});
+        const auto outcome = testsupport::RunProgram(REARRANGE_EXE, arguments);
         const bool fails = arguments[0] == "abc" || arguments[1] == "0" || arguments[0] == "1E400";
         ASSERT_EQ(outcome.exitCode, fails ? 1 : 0) << "start " << start << ": " << outcome.err;
         ASSERT_EQ(outcome.err.empty(), !fails) << "start " << start;

@@ -1,19 +1,10 @@
 #include "reliability_support.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -136,82 +127,6 @@ const std::vector<int>& FileCallErrnos() {
                                          EACCES, EPERM,  EROFS,  ENXIO, ENODEV, ENOMEM, EAGAIN,
                                          EBUSY,  ESTALE, EFAULT, ELOOP, EMFILE, ENOLCK, ECONNRESET};
     return errnos;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                          const ProcessOptions& options) {
-    char outPattern[] = "/tmp/riemann-out-XXXXXX";
-    char errPattern[] = "/tmp/riemann-err-XXXXXX";
-    const int out = mkstemp(outPattern);
-    const int err = mkstemp(errPattern);
-    ProcessOutcome outcome;
-    if (out < 0 || err < 0) return outcome;
-
-    std::vector<std::string> command;
-    if (options.asUnprivilegedUser) {
-        command = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
-    }
-    command.push_back(program);
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment{"PATH=/usr/bin:/bin", "LC_ALL=C"};
-    for (const std::string& entry : options.environment) {
-        const std::string name = entry.substr(0, entry.find('='));
-        std::erase_if(environment, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
-        environment.push_back(entry);
-    }
-    if (const char* asan = std::getenv("ASAN_OPTIONS")) environment.push_back(std::string("ASAN_OPTIONS=") + asan);
-    if (const char* ubsan = std::getenv("UBSAN_OPTIONS")) environment.push_back(std::string("UBSAN_OPTIONS=") + ubsan);
-    std::vector<char*> argv;
-    for (std::string& part : command) argv.push_back(part.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& part : environment) envp.push_back(part.data());
-    envp.push_back(nullptr);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out, 1);
-        dup2(err, 2);
-        const int in = open("/dev/null", O_RDONLY);
-        dup2(in, 0);
-        // Only the three standard descriptors reach the program.
-        for (int fd = 3; fd < 1024; ++fd) close(fd);
-        if (chdir(options.directory.c_str()) != 0) _exit(126);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    const timespec start = [] { timespec t{}; clock_gettime(CLOCK_MONOTONIC, &t); return t; }();
-    for (;;) {
-        const pid_t done = wait4(child, &status, WNOHANG, &usage);
-        if (done == child) break;
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        if (now.tv_sec - start.tv_sec > options.timeoutSeconds) {
-            kill(child, SIGKILL);
-            wait4(child, &status, 0, &usage);
-            outcome.timedOut = true;
-            break;
-        }
-        const timespec pause{0, 200000};
-        nanosleep(&pause, nullptr);
-    }
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    outcome.maxRssKiB = usage.ru_maxrss;
-    close(out);
-    close(err);
-    outcome.out = ReadWholeFile(outPattern);
-    outcome.err = ReadWholeFile(errPattern);
-    unlink(outPattern);
-    unlink(errPattern);
-    return outcome;
 }
 
 }  // namespace reliability

@@ -28,11 +28,13 @@
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
 #include "failure_box.h"
+#include "files.h"
 #include "form_preparation.h"
 #include "form_scaling.h"
 #include "outer_size_fit.h"
 #include "platform/fp_environment.h"
 #include "regional_settings.h"
+#include "test_locales.h"
 #include "ui_unit1.h"
 
 namespace {
@@ -112,8 +114,7 @@ QImage StopIconAt(int size) {
 }
 
 QByteArray FileContents(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return QByteArray::fromStdString(testsupport::ReadWholeFile(name.toStdString()));
 }
 
 void WriteFile(const QString& name, const QByteArray& contents) {
@@ -458,12 +459,16 @@ private Q_SLOTS:
         const BoxSeen box = AnsweringBoxes([&] { QTest::mouseClick(form_->Button1, Qt::LeftButton); });
         QCOMPARE(presses.count(), 1);
         QCOMPARE(box.count, 0);
-        const QByteArray document = FileContents(QString::fromLatin1(rs::kDocumentName));
-        const QByteArray summary = FileContents(QString::fromLatin1(rs::kSummaryName));
-        QVERIFY(document.startsWith("\\documentclass") || document.contains("\\begin{document}"));
-        QVERIFY(document.endsWith("\r\n"));
-        QVERIFY(summary.contains("0.5"));
-        QVERIFY(summary.endsWith("\r\n"));
+        const QString documentName = QString::fromLatin1(rs::kDocumentName);
+        const QString summaryName = QString::fromLatin1(rs::kSummaryName);
+        const QByteArray document = FileContents(documentName);
+        const QByteArray summary = FileContents(summaryName);
+        // Byte for byte what a run called directly with the typed numbers writes.
+        QVERIFY(QFile::remove(documentName));
+        QVERIFY(QFile::remove(summaryName));
+        rs::RunCalculation(-0.5, 0.001);
+        QCOMPARE(document, FileContents(documentName));
+        QCOMPARE(summary, FileContents(summaryName));
         QCOMPARE(form_->tr->text(), QStringLiteral("-0,5"));
         QCOMPARE(form_->tepsilon->text(), QStringLiteral("0,001"));
         QVERIFY(form_->isVisible());
@@ -742,15 +747,8 @@ private Q_SLOTS:
     // the program runs: an edit in place, a replacement by renaming, and
     // the removal of the file, each followed by a press of "Calculate !".
     void followsLocaleConfiguration() {
-        const QByteArray localePath = qgetenv("LOCPATH");
-        {
-            locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
-            if (probe == static_cast<locale_t>(0)) {
-                QFAIL("the locale de_DE.UTF-8 cannot be loaded (LOCPATH=" + localePath +
-                      "); the test build generates it with localedef");
-            }
-            freelocale(probe);
-        }
+        const std::string localeProblem = testsupport::TestLocaleProblem("de_DE.UTF-8");
+        if (!localeProblem.empty()) QFAIL(localeProblem.c_str());
         QTemporaryDir config;
         const QString userFile = config.filePath(QStringLiteral("locale.conf"));
         WriteFile(userFile, "LANG=C.UTF-8\n");

@@ -7,8 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "files.h"
 
 class ScratchDirectory : public ::testing::Test {
 protected:
@@ -29,10 +30,7 @@ protected:
     }
 
 public:
-    static std::string ReadFile(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static std::string ReadFile(const std::string& name) { return testsupport::ReadWholeFile(name); }
 
     static void WriteFile(const std::string& name, const std::string& content) {
         std::ofstream(name, std::ios::binary) << content;

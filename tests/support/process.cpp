@@ -1,0 +1,107 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "files.h"
+
+namespace testsupport {
+namespace {
+
+// The variables a child gets from the test's own environment.
+constexpr const char* kPassedOn[] = {"LOCPATH", "ASAN_OPTIONS", "UBSAN_OPTIONS"};
+
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added) {
+    std::vector<std::string> environment{"PATH=/usr/bin:/bin", "LC_ALL=C"};
+    for (const char* name : kPassedOn) {
+        if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+    }
+    for (const std::string& entry : added) {
+        const std::string prefix = entry.substr(0, entry.find('=')) + "=";
+        std::erase_if(environment, [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+        environment.push_back(entry);
+    }
+    return environment;
+}
+
+std::vector<char*> NullTerminated(std::vector<std::string>& parts) {
+    std::vector<char*> pointers;
+    for (std::string& part : parts) pointers.push_back(part.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+long SecondsSince(const timespec& start) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec - start.tv_sec;
+}
+
+}  // namespace
+
+ProcessOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const ProcessOptions& options) {
+    char outPattern[] = "/tmp/riemann-out-XXXXXX";
+    char errPattern[] = "/tmp/riemann-err-XXXXXX";
+    const int out = mkstemp(outPattern);
+    const int err = mkstemp(errPattern);
+    ProcessOutcome outcome;
+    if (out < 0 || err < 0) return outcome;
+
+    std::vector<std::string> command;
+    if (options.asUnprivilegedUser) {
+        command = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    }
+    command.push_back(program);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment = ChildEnvironment(options.environment);
+    std::vector<char*> argv = NullTerminated(command);
+    std::vector<char*> envp = NullTerminated(environment);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out, 1);
+        dup2(err, 2);
+        const int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0);
+        // Only the three standard descriptors reach the program.
+        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        if (chdir(options.directory.c_str()) != 0) _exit(126);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        if (wait4(child, &status, WNOHANG, &usage) == child) break;
+        if (SecondsSince(start) > options.timeoutSeconds) {
+            kill(child, SIGKILL);
+            wait4(child, &status, 0, &usage);
+            outcome.timedOut = true;
+            break;
+        }
+        const timespec pause{0, 200000};
+        nanosleep(&pause, nullptr);
+    }
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    outcome.maxRssKiB = usage.ru_maxrss;
+    close(out);
+    close(err);
+    outcome.out = ReadWholeFile(outPattern);
+    outcome.err = ReadWholeFile(errPattern);
+    unlink(outPattern);
+    unlink(errPattern);
+    return outcome;
+}
+
+}  // namespace testsupport

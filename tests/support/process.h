@@ -1,0 +1,33 @@
+// Running a program the way a user would start it, and collecting how it
+// ended and what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ProcessOutcome {
+    int exitCode = -1;  // -1 when it did not exit normally
+    int signal = 0;     // the signal that ended it, if any
+    std::string out;
+    std::string err;
+    long maxRssKiB = 0;
+    bool timedOut = false;
+};
+
+struct ProcessOptions {
+    std::string directory = ".";           // working directory of the child
+    std::vector<std::string> environment;  // NAME=value, added to a clean C locale environment
+    bool asUnprivilegedUser = false;       // through setpriv as nobody:nogroup
+    int timeoutSeconds = 120;              // killed after this (a hang is a failure)
+};
+
+// Runs a program with arguments, standard input from /dev/null and only the
+// three standard descriptors open, in an environment of PATH, LC_ALL=C and
+// the options' variables. LOCPATH (where the test locales are) and the
+// sanitizers' options are passed on from the test's own environment.
+ProcessOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const ProcessOptions& options = {});
+
+}  // namespace testsupport
