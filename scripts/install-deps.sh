@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12 (as root), every package that building, running and
-# testing the program needs, and generates the locales the tests use.
+# testing the program needs, and registers the example locales system-wide
+# (the tests compile their own into the build tree).
 # Installs nothing when everything is already there.
 set -euo pipefail
 
@@ -10,9 +11,12 @@ packages=(
   # window program
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
   # tests and benchmarks
-  libgtest-dev libbenchmark-dev locales
+  #   locales: localedef and the locale sources, for the test locales
+  #   file: dpkg-shlibdeps of the package build; desktop-file-utils: the package test
+  #   x11-xserver-utils: xrdb; x11-utils: xwininfo, xprop; imagemagick: import
+  libgtest-dev locales
   texlive-latex-base desktop-file-utils file
-  xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
+  xvfb xdotool x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
   # the end-to-end test reads the failure box's text through AT-SPI
   dbus-daemon at-spi2-core libglib2.0-bin
   # reliability checks: sanitizers, libFuzzer, valgrind, setpriv

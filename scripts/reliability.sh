@@ -32,10 +32,11 @@ build-reliability/bin/load_tests || failed+=(load)
 
 step "valgrind memcheck"
 work=$(mktemp -d)
-# Under a comma locale, so that the default texts are read as numbers.
+# Under a comma locale (the build's test locale), so that the default texts
+# are read as numbers.
 for arguments in "0,5 1e-13" "1 0" "1,618033989 0,001"; do
   # shellcheck disable=SC2086
-  (cd "$work" && LC_ALL=de_DE.UTF-8 valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
+  (cd "$work" && LOCPATH=$root/build-reliability/test-locales LC_ALL=de_DE.UTF-8 valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
      --errors-for-leak-kinds=all --track-fds=yes "$root/build-reliability/bin/rearrange" $arguments)
   status=$?
   echo "valgrind rearrange $arguments: exit $status"
