@@ -18,7 +18,7 @@ struct ProcessOutcome {
 
 struct ProcessOptions {
     std::string directory = ".";           // working directory of the child
-    std::vector<std::string> environment;  // NAME=value, added to a clean C locale environment
+    std::vector<std::string> environment = {};  // NAME=value, added to a clean C locale environment
     bool asUnprivilegedUser = false;       // through setpriv as nobody:nogroup
     int timeoutSeconds = 120;              // killed after this (a hang is a failure)
 };
