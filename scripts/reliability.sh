@@ -17,6 +17,7 @@ step() { echo; echo "== $*"; }
 step "sanitizer build and tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/support/lsan_suppressions.txt:print_suppressions=0
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
@@ -32,11 +33,12 @@ build-reliability/bin/load_tests || failed+=(load)
 
 step "valgrind memcheck"
 work=$(mktemp -d)
-# Under a comma locale (the build's test locale), so that the default texts
-# are read as numbers.
+# Under a comma locale, so that the default texts are read as numbers: the
+# system's, since with LOCPATH the C library itself loses a few bytes (see
+# tests/support/lsan_suppressions.txt).
 for arguments in "0,5 1e-13" "1 0" "1,618033989 0,001"; do
   # shellcheck disable=SC2086
-  (cd "$work" && LOCPATH=$root/build-reliability/test-locales LC_ALL=de_DE.UTF-8 valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
+  (cd "$work" && LC_ALL=de_DE.UTF-8 valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
      --errors-for-leak-kinds=all --track-fds=yes "$root/build-reliability/bin/rearrange" $arguments)
   status=$?
   echo "valgrind rearrange $arguments: exit $status"

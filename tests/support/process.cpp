@@ -16,7 +16,7 @@ namespace testsupport {
 namespace {
 
 // The variables a child gets from the test's own environment.
-constexpr const char* kPassedOn[] = {"LOCPATH", "ASAN_OPTIONS", "UBSAN_OPTIONS"};
+constexpr const char* kPassedOn[] = {"LOCPATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"};
 
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added) {
     std::vector<std::string> environment{"PATH=/usr/bin:/bin", "LC_ALL=C"};
