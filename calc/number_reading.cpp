@@ -1,21 +1,14 @@
 #include "calc/number_reading.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/extended.h"
 #include "platform/failures.h"
-#include "platform/fp_environment.h"
 #include "platform/powers_of_ten.h"
 
 namespace rs {
 namespace {
-
-// The x87 control word while a text is read: all conditions masked, 64-bit
-// significand, rounding to nearest. Overflow of the extended range is
-// detected from the results instead of by a trap.
-constexpr std::uint16_t kReadingControlWord = 0x133F;
 
 // Exponent digits are taken while the exponent read so far is below this.
 constexpr std::int64_t kExponentDigitLimit = 500;
@@ -26,7 +19,7 @@ constexpr std::int64_t kNegligibleScale = 5120;
 // 2^1024 - 2^970: the largest double plus half a unit in its last place.
 // An extended value of at least this magnitude rounds to infinity as a
 // double.
-constexpr long double kNarrowingLimit = 0x1.fffffffffffff8p1023L;
+constexpr Extended kNarrowingLimit = Extended::FromBits(0x43FE, 0xFFFFFFFFFFFFFC00);
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -39,7 +32,7 @@ enum class Outcome { kValue, kNotANumber, kBeyondDouble };
 // then (in the caller) the narrowing to double. This is deliberately not a
 // correctly rounded conversion: a few texts read one unit differently from
 // strtod or strtold, and the reading must be these rounded steps.
-bool ReadExtended(const char* text, std::size_t length, char separator, long double& value) {
+bool ReadExtended(const char* text, std::size_t length, char separator, Extended& value) {
     const char* p = text;
     const char* const end = text + length;
 
@@ -52,11 +45,11 @@ bool ReadExtended(const char* text, std::size_t length, char separator, long dou
     }
 
     // Integer digits and fraction digits form one whole number m.
-    long double m = 0.0L;
+    Extended m = 0;
     bool sawMantissa = false;
     while (p != end && IsDigit(*p)) {
-        m = m * 10.0L;
-        m = m + static_cast<long double>(*p - '0');
+        m = m * 10;
+        m = m + (*p - '0');
         ++p;
         sawMantissa = true;
     }
@@ -65,8 +58,8 @@ bool ReadExtended(const char* text, std::size_t length, char separator, long dou
         ++p;
         sawMantissa = true;
         while (p != end && IsDigit(*p)) {
-            m = m * 10.0L;
-            m = m + static_cast<long double>(*p - '0');
+            m = m * 10;
+            m = m + (*p - '0');
             ++p;
             ++fractionDigits;
         }
@@ -98,21 +91,21 @@ bool ReadExtended(const char* text, std::size_t length, char separator, long dou
 
     // Inputs are finite, so an infinity means that an operation overflowed
     // the extended range; infinity then stays infinity through m * 10 + d.
-    if (std::isinf(m)) return false;
+    if (IsInf(m)) return false;
 
     // 64-bit counts: a text may be far longer than any int could count.
     const std::int64_t n = exponent - fractionDigits;
-    long double v;
+    Extended v;
     if (n == 0) {
         v = m;
     } else if (n > 0) {
         v = MultiplyByPowerOfTen(m, static_cast<int>(n));  // n <= 4999
     } else if (-n >= kNegligibleScale) {
-        v = 0.0L;
+        v = 0;
     } else {
         v = DivideByPowerOfTen(m, static_cast<int>(-n));
     }
-    if (std::isinf(v)) return false;
+    if (IsInf(v)) return false;
 
     value = negative ? -v : v;  // a zero becomes a negative zero
     return true;
@@ -137,27 +130,19 @@ double ReadTypedNumber(const std::string& typedText) {
     const char separator = DecimalSeparator();
     Outcome outcome = Outcome::kNotANumber;
     double result = 0.0;
-    {
-        // Reading, scaling and narrowing all happen with every condition
-        // masked, so no trap can fire and no flag is left behind; the
-        // caller's control settings (rounding, precision, masks) come back
-        // when the scope ends. Narrowing in here is what the program's own
-        // environment would do too (rounding to nearest, underflow silent),
-        // with its one failure, overflow, decided explicitly.
-        QuietFloatingPointScope quiet(kReadingControlWord);
-        long double value;
-        if (ReadExtended(typedText.data(), typedText.size(), separator, value)) {
-            if (std::fabs(value) >= kNarrowingLimit) {
-                outcome = Outcome::kBeyondDouble;
-            } else {
-                result = static_cast<double>(value);
-                outcome = Outcome::kValue;
-            }
+    // Reading, scaling and narrowing are software arithmetic: they neither
+    // depend on the caller's floating-point settings nor raise or leave
+    // behind any hardware condition. Narrowing rounds to nearest with silent
+    // underflow, as the program's own environment would, with its one
+    // failure, overflow, decided explicitly.
+    Extended value;
+    if (ReadExtended(typedText.data(), typedText.size(), separator, value)) {
+        if (Abs(value) >= kNarrowingLimit) {
+            outcome = Outcome::kBeyondDouble;
+        } else {
+            result = ToDouble(value);
+            outcome = Outcome::kValue;
         }
-        // The compiler does not know that the scope changes the
-        // floating-point environment; pin the result in memory here so that
-        // no part of the computation is moved past the end of the scope.
-        asm volatile("" : "+m"(result), "+m"(outcome) : : "memory");
     }
     switch (outcome) {
         case Outcome::kValue: return result;

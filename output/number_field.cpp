@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "platform/extended.h"
+#include "platform/power_of_ten_table.h"
 #include "platform/powers_of_ten.h"
 
 namespace rs {
@@ -20,20 +20,20 @@ struct DecimalDigits {
 
 // Divides by powers of ten until 1 <= y < 16. Each step estimates the
 // decimal exponent from the binary one as floor(e * 19728 / 65536).
-DecimalDigits ScaleToDigits(long double magnitude) {
+DecimalDigits ScaleToDigits(Extended magnitude) {
     DecimalDigits digits;
-    long double y = magnitude;
+    Extended y = magnitude;
     if (magnitude >= 10) {
         for (;;) {
-            const int e = std::ilogb(y);
+            const int e = BinaryExponent(y);
             const int j = (e * 19728) >> 16;  // arithmetic shift: floor, also for negative e
             if (j == 0) break;
             digits.k += j;
             y = j > 0 ? DivideByPowerOfTen(y, j) : MultiplyByPowerOfTen(y, -j);
         }
     }
-    const long double scaled = y * 1e17L;  // 10^17 is exact; the product is rounded to 64 bits
-    std::uint64_t r = static_cast<std::uint64_t>(std::llrint(scaled));  // ties to even
+    const Extended scaled = y * kPowersOfTenUnits[17];  // 10^17 is exact; the product is rounded to 64 bits
+    std::uint64_t r = static_cast<std::uint64_t>(RoundToInteger(scaled));  // ties to even
     for (int i = 18; i >= 0; --i) {
         digits.g[i] = static_cast<char>('0' + r % 10);
         r /= 10;
@@ -111,12 +111,12 @@ std::string ExponentForm(bool negative, const DecimalDigits& digits, int width) 
 
 }  // namespace
 
-std::string FormatNumberField(long double value, int width, int decimals) {
-    if (std::isnan(value)) return PadToWidth("Nan", 3, width);
-    if (std::isinf(value)) return PadToWidth(value > 0 ? "+Inf" : "-Inf", 4, width);
+std::string FormatNumberField(Extended value, int width, int decimals) {
+    if (IsNan(value)) return PadToWidth("Nan", 3, width);
+    if (IsInf(value)) return PadToWidth(value > 0 ? "+Inf" : "-Inf", 4, width);
 
-    const bool negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
+    const bool negative = SignBit(value);
+    const Extended magnitude = Abs(value);
     const int shownDecimals = std::clamp(decimals, 0, kMaxFieldDecimals);
     const DecimalDigits digits = ScaleToDigits(magnitude);
     // k > 35 from 10 on is the same as a magnitude of 2^120 or more.

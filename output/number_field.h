@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/extended.h"
+
 namespace rs {
 
 inline constexpr int kMaxFieldDecimals = 216;
@@ -14,6 +16,6 @@ inline constexpr int kMaxFieldDecimals = 216;
 // cut; a minus for negative values, negative zero included; the last decimal
 // rounded half up from an expansion of 17 decimals below 10 and of 18 or 19
 // significant digits from 10 on.
-std::string FormatNumberField(long double value, int width, int decimals);
+std::string FormatNumberField(Extended value, int width, int decimals);
 
 }  // namespace rs

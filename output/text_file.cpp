@@ -70,7 +70,7 @@ void TextFile::WriteInteger(std::int32_t value) {
     Append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
-void TextFile::WriteNumber(long double value, int width, int decimals) {
+void TextFile::WriteNumber(Extended value, int width, int decimals) {
     const std::string field = FormatNumberField(value, width, decimals);
     Append(field.data(), field.size());
 }

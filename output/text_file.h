@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/extended.h"
 #include "platform/system.h"
 
 namespace rs {
@@ -30,7 +31,7 @@ public:
     void CreateText(const std::string& name);
     void WriteText(std::string_view text);
     void WriteInteger(std::int32_t value);
-    void WriteNumber(long double value, int width, int decimals);
+    void WriteNumber(Extended value, int width, int decimals);
     void EndLine();
     // Writes the buffered rest and closes the file.
     void CloseText();

@@ -1,18 +1,86 @@
-// The program computes with the x87 80-bit extended format (64-bit
-// significand) as its intermediate precision. Refuse to build where
-// long double is anything else: the written numbers would be wrong.
+// The 80-bit extended format, in software: a sign, a 15-bit biased exponent
+// and a 64-bit significand with an explicit integer bit. Every operation is
+// rounded to nearest with ties to even; results below 2^-16382 are
+// denormals (gradual underflow) and results beyond the largest finite value
+// are infinities. All conditions are silent: nothing traps and no flag is
+// kept, so the same operands give the same bits on every processor.
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
 #include <limits>
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && std::numeric_limits<long double>::is_iec559,
-              "long double must be the x87 80-bit extended format (64-bit significand); "
-              "this program cannot produce exact output on this platform");
 static_assert(DBL_MANT_DIG == 53 && std::numeric_limits<double>::is_iec559, "double must be IEEE 754 binary64");
 #if defined(__FAST_MATH__)
 #error "the program must not be built with -ffast-math"
 #endif
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "the program needs the x87 floating-point unit (x86 or x86-64)"
-#endif
+
+namespace rs {
+
+class Extended {
+public:
+    constexpr Extended() = default;  // +0
+    // Exact conversions: every int32, uint64 and double is an extended value.
+    Extended(double value);         // NOLINT: exact, like the promotion of a double
+    Extended(std::int32_t value);   // NOLINT
+    Extended(std::uint64_t value);  // NOLINT
+
+    // The value with the given encoding: the sign bit and biased exponent in
+    // the top 16 bits, the significand (integer bit included) below them.
+    static constexpr Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+        Extended value;
+        value.signAndExponent_ = signAndExponent;
+        value.significand_ = significand;
+        return value;
+    }
+    constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
+    constexpr std::uint64_t Significand() const { return significand_; }
+
+private:
+    std::uint64_t significand_ = 0;
+    std::uint16_t signAndExponent_ = 0;
+};
+
+Extended operator+(Extended a, Extended b);
+Extended operator-(Extended a, Extended b);
+Extended operator*(Extended a, Extended b);
+Extended operator/(Extended a, Extended b);
+Extended operator-(Extended value);
+Extended Abs(Extended value);
+
+inline Extended& operator+=(Extended& a, Extended b) { return a = a + b; }
+inline Extended& operator-=(Extended& a, Extended b) { return a = a - b; }
+inline Extended& operator*=(Extended& a, Extended b) { return a = a * b; }
+inline Extended& operator/=(Extended& a, Extended b) { return a = a / b; }
+
+// IEEE comparisons: a NaN is unordered, so every comparison with it but !=
+// is false; +0 equals -0.
+bool operator==(Extended a, Extended b);
+bool operator<(Extended a, Extended b);
+bool operator<=(Extended a, Extended b);
+inline bool operator!=(Extended a, Extended b) { return !(a == b); }
+inline bool operator>(Extended a, Extended b) { return b < a; }
+inline bool operator>=(Extended a, Extended b) { return b <= a; }
+
+bool IsInf(Extended value);
+bool IsNan(Extended value);
+bool SignBit(Extended value);
+
+// The exponent of the highest one bit (ilogb): floor(log2 |value|) for a
+// finite value other than zero; FP_ILOGB0 for zero, INT_MAX for an
+// infinity, FP_ILOGBNAN for a NaN.
+int BinaryExponent(Extended value);
+
+// value * 2^k, rounded (only a denormal or an overflowing result rounds).
+Extended ScaleByPowerOfTwo(Extended value, int k);
+
+// The double nearest to the value, ties to even; denormal doubles are
+// rounded correctly, and a magnitude of 2^1024 - 2^970 or more becomes an
+// infinity.
+double ToDouble(Extended value);
+
+// The integer nearest to the value, ties to even; a NaN, an infinity or a
+// value outside the 64-bit range gives INT64_MIN, as the x87 store does.
+std::int64_t RoundToInteger(Extended value);
+
+}  // namespace rs

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "output/number_field.h"
-#include "platform/powers_of_ten.h"
 
 namespace {
 
@@ -88,33 +87,6 @@ TEST(NumberField, IsNeverShorterThanItsWidthNorCut) {
             EXPECT_NE(field.back(), ' ');
         }
     }
-}
-
-// The powers of ten must be the extended values nearest to the exact powers;
-// the C library's correctly rounded decimal reader is the independent check.
-TEST(PowersOfTen, AreTheNearestExtendedValues) {
-    for (int exponent = 0; exponent <= 4932; ++exponent) {
-        const std::string text = "1e" + std::to_string(exponent);
-        const long double expected = std::strtold(text.c_str(), nullptr);
-        ASSERT_EQ(rs::NearestExtendedPowerOfTen(exponent), expected) << text;
-    }
-}
-
-TEST(PowersOfTen, ScaleInThreeRoundedSteps) {
-    // 10^0 to 10^27 are exact, so scaling by them loses nothing.
-    long double exact = 1;
-    for (int m = 0; m <= 27; ++m, exact *= 10) {
-        EXPECT_EQ(rs::MultiplyByPowerOfTen(1, m), exact) << m;
-        EXPECT_EQ(rs::DivideByPowerOfTen(exact, m), 1.0L) << m;
-    }
-    // 10^600 = 10^(600 mod 32) * 10^(32 * 2) * 10^512, each factor rounded,
-    // and each product rounded again.
-    const long double stepwise = 1.0L * rs::NearestExtendedPowerOfTen(24) * rs::NearestExtendedPowerOfTen(64) *
-                                 rs::NearestExtendedPowerOfTen(512);
-    EXPECT_EQ(rs::MultiplyByPowerOfTen(1, 600), stepwise);
-    EXPECT_EQ(rs::DivideByPowerOfTen(1, 600),
-              1.0L / rs::NearestExtendedPowerOfTen(24) / rs::NearestExtendedPowerOfTen(64) /
-                  rs::NearestExtendedPowerOfTen(512));
 }
 
 }  // namespace

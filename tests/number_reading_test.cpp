@@ -1,7 +1,6 @@
 #include "calc/number_reading.h"
 
 #include <gtest/gtest.h>
-#include <xmmintrin.h>
 
 #include <bit>
 #include <cfenv>
@@ -15,8 +14,11 @@
 #include <vector>
 
 #include "platform/failures.h"
-#include "platform/fp_environment.h"
 #include "test_locales.h"
+#include "x87_environment.h"
+#if RIEMANN_TEST_X87
+#include <xmmintrin.h>
+#endif
 
 namespace rs {
 namespace {
@@ -396,12 +398,17 @@ const char* const kConditionTexts[] = {
 
 TEST(NumberReadingEnvironmentTest, LeavesNoFloatingPointFlagBehind) {
     SetDecimalSeparator(',');
-    // The check below must see x87 flags as well as SSE ones.
     std::feclearexcept(FE_ALL_EXCEPT);
+#if RIEMANN_TEST_X87
+    // The check below must see x87 flags as well as SSE ones.
     volatile long double one = 1.0L;
     volatile long double tenth = one / 10.0L;
+#else
+    volatile double one = 1.0;
+    volatile double tenth = one / 10.0;
+#endif
     (void)tenth;
-    ASSERT_NE(std::fetestexcept(FE_INEXACT), 0) << "fetestexcept does not see the x87 flags";
+    ASSERT_NE(std::fetestexcept(FE_INEXACT), 0) << "fetestexcept does not see the floating-point flags";
 
     for (const char* text : kConditionTexts) {
         SCOPED_TRACE(Printable(text));
@@ -414,6 +421,11 @@ TEST(NumberReadingEnvironmentTest, LeavesNoFloatingPointFlagBehind) {
         EXPECT_EQ(flags, 0) << "flags left: " << flags;
     }
 }
+
+#if RIEMANN_TEST_X87
+using test::CurrentMxcsr;
+using test::CurrentX87ControlWord;
+using test::QuietFloatingPointScope;
 
 // Unusual caller settings: x87 rounding toward zero, 53-bit precision,
 // overflow, division by zero and invalid operation unmasked; SSE rounding
@@ -470,6 +482,8 @@ TEST(NumberReadingEnvironmentTest, RestoresTheCallersControlSettingsAndIgnoresTh
         EXPECT_EQ(mxcsrAfter & ~kMxcsrFlags, kCallerMxcsr);
     }
 }
+
+#endif  // RIEMANN_TEST_X87
 
 // The decimal separator from the user's locale, as set in the environment.
 const char kCommaLocale[] = "de_DE.UTF-8";

@@ -1,0 +1,29 @@
+// The greedy walk of a run: positive terms while the running sum is not
+// above the target, then negative terms while it is not below, until the
+// sum ends within the tolerance after a crossing or a side runs out of terms.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace rs {
+
+struct WalkResult {
+    double runningSum;
+    std::int32_t termCount;  // (next positive index + next negative index) div 2
+};
+
+// Told of every term the walk takes, in order, with the running sum after it.
+class WalkSteps {
+public:
+    virtual void PositiveTerm(std::int32_t index, double runningSum) = 0;
+    virtual void NegativeTerm(std::int32_t index, double runningSum) = 0;
+
+protected:
+    ~WalkSteps() = default;
+};
+
+// Walks the term table (entries 1 to 100000) towards the target magnitude.
+WalkResult WalkRearrangement(const std::vector<double>& table, double target, double tolerance, WalkSteps& steps);
+
+}  // namespace rs

@@ -1,0 +1,254 @@
+// The software extended type: fixed results that hold on every processor,
+// and on x86 the differential check against the x87 unit, which must also
+// catch copies of the type with planted faults.
+#include "platform/extended.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "x87_environment.h"
+#if RIEMANN_TEST_X87 && LDBL_MANT_DIG == 64
+#define RIEMANN_TEST_DIFFERENTIAL 1
+#include "extended_differential.h"
+#endif
+#if RIEMANN_TEST_DIFFERENTIAL && RIEMANN_PLANTED_FAULTS
+#include "planted/dropped_division_sticky_bit.h"
+#include "planted/dropped_sticky_bit.h"
+#include "planted/ties_away_from_zero.h"
+#endif
+
+namespace rs {
+namespace {
+
+Extended Bits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    return Extended::FromBits(signAndExponent, significand);
+}
+
+std::string HexOf(Extended value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04X:%016llX", value.SignAndExponent(),
+                  static_cast<unsigned long long>(value.Significand()));
+    return text;
+}
+
+std::uint64_t DoubleBits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+
+// Results fixed bit for bit, so that they hold wherever the type is built.
+struct ArithmeticCase {
+    const char* name;
+    char operation;
+    Extended a, b, expected;
+};
+
+const ArithmeticCase kArithmeticCases[] = {
+    // 1 + 2^-64 is exactly halfway between 1 and its successor: to even, 1.
+    {"TieAtThe64thBitToEvenDown", '+', 1.0, Bits(0x3FBF, kTop), 1.0},
+    // (1 + 2^-63) + 2^-64: halfway again, now the even neighbour is above.
+    {"TieAtThe64thBitToEvenUp", '+', Bits(0x3FFF, kTop | 1), Bits(0x3FBF, kTop), Bits(0x3FFF, kTop | 2)},
+    // A bit far below the tie makes it round up: the sticky bit.
+    {"StickyBitBreaksTheTie", '+', 1.0, Bits(0x3FBF, kTop | 1), Bits(0x3FFF, kTop | 1)},
+    // (1 + 2^-62) - 2^-64 is a tie; the bit 2^-127 below it makes it round down.
+    {"StickyBitFarBelow", '-', Bits(0x3FFF, kTop | 2), Bits(0x3FBF, kTop | 1), Bits(0x3FFF, kTop | 1)},
+    {"CancellationIsExact", '-', Bits(0x3FFF, kTop | 3), Bits(0x3FFF, kTop | 1), Bits(0x3FC1, kTop)},
+    {"EqualValuesCancelToPlusZero", '-', 0.5, 0.5, 0.0},
+    {"NegativeZerosAdd", '+', -0.0, -0.0, -0.0},
+    {"ZerosOfTwoSignsAdd", '+', -0.0, 0.0, 0.0},
+    {"TenTimesTenthIsRounded", '*', Bits(0x3FFB, 0xCCCCCCCCCCCCCCCD), 10, Bits(0x3FFF, kTop)},
+    {"OneThird", '/', 1, 3, Bits(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
+    {"OneSeventh", '/', 1, 7, Bits(0x3FFC, 0x9249249249249249)},
+    {"DenormalProductRoundsToEven", '*', Bits(0x0001, kTop | 1), 0.5, Bits(0x0000, 0x4000000000000000)},
+    {"DenormalProductRoundsUp", '*', Bits(0x0001, kTop | 3), 0.5, Bits(0x0000, 0x4000000000000002)},
+    {"SmallestDenormalHalvedIsZero", '*', Bits(0x0000, 1), 0.5, 0.0},
+    {"ThreeQuartersOfTheSmallestDenormalRoundUp", '*', Bits(0x0000, 3), 0.25, Bits(0x0000, 1)},
+    {"DenormalsAddExactly", '+', Bits(0x0000, 5), Bits(0x8000, 7), Bits(0x8000, 2)},
+    {"DenormalSumBecomesNormal", '+', Bits(0x0000, kTop - 1), Bits(0x0000, 1), Bits(0x0001, kTop)},
+    {"OverflowIsInfinity", '*', Bits(0x7FFE, ~std::uint64_t{0}), 2, Bits(0x7FFF, kTop)},
+    {"RoundingUpToOverflow", '+', Bits(0x7FFE, ~std::uint64_t{0}), Bits(0x7FBE, kTop), Bits(0x7FFF, kTop)},
+    {"JustBelowOverflowStays", '+', Bits(0x7FFE, ~std::uint64_t{0}), Bits(0x7FBD, kTop), Bits(0x7FFE, ~std::uint64_t{0})},
+    {"DivisionByZeroIsInfinity", '/', -1, 0.0, Bits(0xFFFF, kTop)},
+    {"ZeroByZeroIsTheDefaultNaN", '/', 0.0, 0.0, Bits(0xFFFF, 0xC000000000000000)},
+    {"InfinityMinusInfinityIsTheDefaultNaN", '-', Bits(0x7FFF, kTop), Bits(0x7FFF, kTop), Bits(0xFFFF, 0xC000000000000000)},
+    {"ZeroTimesInfinityIsTheDefaultNaN", '*', -0.0, Bits(0x7FFF, kTop), Bits(0xFFFF, 0xC000000000000000)},
+    {"ANaNOperandComesBackQuiet", '+', 1, Bits(0x7FFF, kTop | 5), Bits(0x7FFF, 0xC000000000000005)},
+};
+
+class ExtendedArithmetic : public testing::TestWithParam<ArithmeticCase> {};
+
+TEST_P(ExtendedArithmetic, GivesTheExpectedBits) {
+    const ArithmeticCase& c = GetParam();
+    Extended got;
+    switch (c.operation) {
+        case '+': got = c.a + c.b; break;
+        case '-': got = c.a - c.b; break;
+        case '*': got = c.a * c.b; break;
+        default: got = c.a / c.b; break;
+    }
+    EXPECT_EQ(HexOf(got), HexOf(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtendedArithmetic, testing::ValuesIn(kArithmeticCases),
+                         [](const testing::TestParamInfo<ArithmeticCase>& info) { return info.param.name; });
+
+struct NarrowingCase {
+    const char* name;
+    Extended value;
+    std::uint64_t expected;  // the double's bits
+};
+
+const NarrowingCase kNarrowingCases[] = {
+    {"HalfwayToEvenDown", Bits(0x3FFF, kTop | 0x400), 0x3FF0000000000000},
+    {"HalfwayToEvenUp", Bits(0x3FFF, kTop | 0xC00), 0x3FF0000000000002},
+    {"JustAboveHalfway", Bits(0x3FFF, kTop | 0x401), 0x3FF0000000000001},
+    {"CarryIntoTheExponent", Bits(0x3FFF, ~std::uint64_t{0}), 0x4000000000000000},
+    {"LargestDouble", Bits(0x43FE, 0xFFFFFFFFFFFFF800), 0x7FEFFFFFFFFFFFFF},
+    {"JustBelowTheOverflowLimit", Bits(0x43FE, 0xFFFFFFFFFFFFFBFF), 0x7FEFFFFFFFFFFFFF},
+    {"TheOverflowLimitIsInfinity", Bits(0xC3FE, 0xFFFFFFFFFFFFFC00), 0xFFF0000000000000},
+    {"BeyondTheDoubleRange", Bits(0x5000, kTop), 0x7FF0000000000000},
+    {"SmallestNormalDouble", Bits(0x3C01, kTop), 0x0010000000000000},
+    {"DenormalDoubleHalfwayToEvenUp", Bits(0x3BCD, kTop | (std::uint64_t{1} << 62)), 0x0000000000000002},
+    {"DenormalDoubleHalfwayToEvenDown", Bits(0x3BCE, kTop | (std::uint64_t{1} << 61)), 0x0000000000000002},
+    {"DenormalDoubleRoundsUpToTheSmallestNormal", Bits(0x3C00, ~std::uint64_t{0}), 0x0010000000000000},
+    {"HalfTheSmallestDenormalIsZero", Bits(0x3BCC, kTop), 0x0000000000000000},
+    {"JustAboveHalfTheSmallestDenormal", Bits(0x3BCC, kTop | 1), 0x0000000000000001},
+    {"ExtendedDenormalIsZero", Bits(0x8000, 12345), 0x8000000000000000},
+    {"Infinity", Bits(0xFFFF, kTop), 0xFFF0000000000000},
+    {"NaNKeepsTheTopOfItsPayload", Bits(0x7FFF, 0xC000000000000800), 0x7FF8000000000001},
+};
+
+class ExtendedNarrowing : public testing::TestWithParam<NarrowingCase> {};
+
+TEST_P(ExtendedNarrowing, GivesTheExpectedDouble) {
+    EXPECT_EQ(DoubleBits(ToDouble(GetParam().value)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtendedNarrowing, testing::ValuesIn(kNarrowingCases),
+                         [](const testing::TestParamInfo<NarrowingCase>& info) { return info.param.name; });
+
+TEST(ExtendedConversions, AreExact) {
+    EXPECT_EQ(HexOf(Extended(-1)), HexOf(Bits(0xBFFF, kTop)));
+    EXPECT_EQ(HexOf(Extended(INT32_MIN)), HexOf(Bits(0xC01E, kTop)));
+    EXPECT_EQ(HexOf(Extended(~std::uint64_t{0})), HexOf(Bits(0x403E, ~std::uint64_t{0})));
+    EXPECT_EQ(HexOf(Extended(0.1)), HexOf(Bits(0x3FFB, 0xCCCCCCCCCCCCD000)));
+    EXPECT_EQ(HexOf(Extended(4.9406564584124654e-324)), HexOf(Bits(0x3BCD, kTop)));
+    EXPECT_EQ(HexOf(Extended(-0.0)), HexOf(Bits(0x8000, 0)));
+    for (double d : {0.1, -3.5, 1e300, 4.9406564584124654e-324, 2.2250738585072014e-308})
+        EXPECT_EQ(DoubleBits(ToDouble(Extended(d))), DoubleBits(d)) << d;
+}
+
+TEST(ExtendedRounding, ToIntegerTiesToEven) {
+    EXPECT_EQ(RoundToInteger(2.5), 2);
+    EXPECT_EQ(RoundToInteger(3.5), 4);
+    EXPECT_EQ(RoundToInteger(-2.5), -2);
+    EXPECT_EQ(RoundToInteger(0.49999999999999994), 0);
+    EXPECT_EQ(RoundToInteger(Bits(0x403D, ~std::uint64_t{0} - 1)), INT64_MAX);
+    EXPECT_EQ(RoundToInteger(Bits(0x403D, ~std::uint64_t{0})), INT64_MIN);  // 2^63 - 1/2 rounds to 2^63
+    EXPECT_EQ(RoundToInteger(Bits(0x403E, kTop)), INT64_MIN);  // 2^63 does not fit
+    EXPECT_EQ(RoundToInteger(Bits(0xC03E, kTop)), INT64_MIN);  // -2^63 does
+    EXPECT_EQ(RoundToInteger(Bits(0x7FFF, kTop)), INT64_MIN);
+}
+
+TEST(ExtendedComparisons, FollowIeee) {
+    const Extended nan = Bits(0x7FFF, 0xC000000000000000);
+    EXPECT_TRUE(Extended(-0.0) == Extended(0.0));
+    EXPECT_FALSE(Extended(-0.0) < Extended(0.0));
+    EXPECT_FALSE(nan == nan);
+    EXPECT_TRUE(nan != nan);
+    EXPECT_FALSE(nan < 1 || nan <= 1 || nan > 1 || nan >= 1);
+    EXPECT_TRUE(Bits(0x0000, 1) > 0);
+    EXPECT_TRUE(Bits(0x8000, 1) < Bits(0x0000, 1));
+    EXPECT_TRUE(Extended(-2) < Extended(-1));
+    EXPECT_TRUE(Bits(0x0000, kTop - 1) < Bits(0x0001, kTop));
+}
+
+TEST(ExtendedExponents, BinaryExponentAndScaling) {
+    EXPECT_EQ(BinaryExponent(10), 3);
+    EXPECT_EQ(BinaryExponent(Bits(0x0000, 1)), -16445);
+    EXPECT_EQ(BinaryExponent(0.0), FP_ILOGB0);
+    EXPECT_EQ(BinaryExponent(Bits(0x7FFF, kTop)), INT_MAX);
+    EXPECT_EQ(HexOf(ScaleByPowerOfTwo(3, 10)), HexOf(3072));
+    EXPECT_EQ(HexOf(ScaleByPowerOfTwo(Bits(0x0001, kTop | 1), -1)), HexOf(Bits(0x0000, 0x4000000000000000)));
+    EXPECT_EQ(HexOf(ScaleByPowerOfTwo(Bits(0x0000, 1), 16445)), HexOf(1));
+    EXPECT_EQ(HexOf(ScaleByPowerOfTwo(1, 16384)), HexOf(Bits(0x7FFF, kTop)));
+    EXPECT_EQ(HexOf(ScaleByPowerOfTwo(1, -100000)), HexOf(0.0));
+}
+
+#if RIEMANN_TEST_DIFFERENTIAL
+
+using test::Operation;
+
+// 1 million operand pairs per operation; scripts/reliability.sh asks for more.
+std::uint64_t PairsPerOperation() {
+    const char* count = std::getenv("RIEMANN_DIFFERENTIAL_PAIRS");
+    return count != nullptr ? std::strtoull(count, nullptr, 10) : 1000000;
+}
+
+const Operation kOperations[] = {
+    Operation::kAdd,           Operation::kSubtract,       Operation::kMultiply,          Operation::kDivide,
+    Operation::kNarrowToDouble, Operation::kRoundToInteger, Operation::kCompare,          Operation::kBinaryExponent,
+    Operation::kScaleByPowerOfTwo, Operation::kFromDouble,  Operation::kFromInteger,      Operation::kSignAndMagnitude,
+};
+
+class ExtendedDifferential : public testing::TestWithParam<Operation> {};
+
+TEST_P(ExtendedDifferential, MatchesTheX87Unit) {
+    test::QuietFloatingPointScope x87(test::kProgramControlWord);  // 64-bit significand, to nearest
+    const std::optional<std::string> difference = test::FirstDifference<Extended>(GetParam(), PairsPerOperation(), 1);
+    EXPECT_FALSE(difference.has_value()) << *difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, ExtendedDifferential, testing::ValuesIn(kOperations),
+                         [](const testing::TestParamInfo<Operation>& info) { return test::NameOf(info.param); });
+
+#if RIEMANN_PLANTED_FAULTS
+// Copies of the type, each with one fault planted at build time, must be
+// caught by the same check, with the same operands.
+struct PlantedFault {
+    const char* name;
+    Operation operation;
+    std::optional<std::string> (*check)(Operation, std::uint64_t, std::uint64_t);
+};
+
+const PlantedFault kPlantedFaults[] = {
+    {"TiesAwayFromZeroInAddition", Operation::kAdd, test::FirstDifference<planted_ties_away_from_zero::Extended>},
+    {"TiesAwayFromZeroInMultiplication", Operation::kMultiply,
+     test::FirstDifference<planted_ties_away_from_zero::Extended>},
+    {"TiesAwayFromZeroInNarrowing", Operation::kNarrowToDouble,
+     test::FirstDifference<planted_ties_away_from_zero::Extended>},
+    {"TiesAwayFromZeroInRoundingToInteger", Operation::kRoundToInteger,
+     test::FirstDifference<planted_ties_away_from_zero::Extended>},
+    {"DroppedStickyBitInAddition", Operation::kAdd, test::FirstDifference<planted_dropped_sticky_bit::Extended>},
+    {"DroppedStickyBitInSubtraction", Operation::kSubtract,
+     test::FirstDifference<planted_dropped_sticky_bit::Extended>},
+    {"DroppedStickyBitOfTheQuotient", Operation::kDivide,
+     test::FirstDifference<planted_dropped_division_sticky_bit::Extended>},
+};
+
+class ExtendedPlantedFault : public testing::TestWithParam<PlantedFault> {};
+
+TEST_P(ExtendedPlantedFault, IsCaught) {
+    test::QuietFloatingPointScope x87(test::kProgramControlWord);
+    const std::optional<std::string> difference = GetParam().check(GetParam().operation, PairsPerOperation(), 1);
+    ASSERT_TRUE(difference.has_value());
+    RecordProperty("first_difference", *difference);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, ExtendedPlantedFault, testing::ValuesIn(kPlantedFaults),
+                         [](const testing::TestParamInfo<PlantedFault>& info) { return info.param.name; });
+#endif
+#endif
+
+}  // namespace
+}  // namespace rs
