@@ -63,6 +63,14 @@ Unpacked Unpack(Extended value) {
     return {NegativeOf(value), exponent, significand};
 }
 
+// Whether the value is normal: finite, not zero and not a denormal.
+bool IsNormal(Extended value) { return static_cast<unsigned>(ExponentFieldOf(value)) - 1u < 0x7FFEu; }
+
+// A normal value: its integer bit is set already.
+Unpacked UnpackNormal(Extended value) {
+    return {NegativeOf(value), ExponentFieldOf(value) - kExponentBias, value.Significand()};
+}
+
 // An exact value whose exponent lies in the normal range.
 Extended PackNormal(bool negative, int exponent, std::uint64_t significand) {
     return Extended::FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | (exponent + kExponentBias)),
@@ -86,7 +94,7 @@ bool RoundsUp(std::uint64_t integer, std::uint64_t remainder) {
 
 // Rounds m * 2^(exponent - 127) to the extended format, m's top bit set
 // (or m zero). The one place where results are rounded.
-Extended Round(bool negative, int exponent, Wide m) {
+[[gnu::always_inline]] inline Extended Round(bool negative, int exponent, Wide m) {
     if (m == 0) return SignedZero(negative);
     if (exponent < kMinExponent) {  // a denormal: fewer significant bits
         m = ShiftRightSticky(m, kMinExponent - exponent > 200 ? 200 : kMinExponent - exponent);
@@ -112,20 +120,32 @@ bool MagnitudeAtLeast(const Unpacked& a, const Unpacked& b) {
     return a.exponent != b.exponent ? a.exponent > b.exponent : a.significand >= b.significand;
 }
 
-Extended AddFinite(Unpacked a, Unpacked b) {
+// A significand shifted right to the exponent of a larger operand, in a
+// 128-bit window (its top half in the integer's place); bits shifted out of
+// the window are gathered in its lowest bit, so that rounding still sees them.
+[[gnu::always_inline]] inline Wide Aligned(std::uint64_t significand, int shift) {
+    if (shift == 0) return MakeWide(significand, 0);
+    if (shift < 64) return MakeWide(significand >> shift, significand << (64 - shift));
+    if (shift == 64) return significand;
+    if (shift < 128) return (significand >> (shift - 64)) | ((significand << (128 - shift)) != 0 ? 1 : 0);
+    return 1;  // the significand is not zero
+}
+
+[[gnu::always_inline]] inline Extended AddFinite(Unpacked a, Unpacked b) {
     if (!MagnitudeAtLeast(a, b)) std::swap(a, b);
-    const Wide larger = MakeWide(a.significand, 0);
-    const Wide smaller = ShiftRightSticky(MakeWide(b.significand, 0), a.exponent - b.exponent);
+    const Wide smaller = Aligned(b.significand, a.exponent - b.exponent);
     if (a.negative == b.negative) {
-        Wide sum = larger + smaller;
+        std::uint64_t high = a.significand + HighHalf(smaller);
+        std::uint64_t low = LowHalf(smaller);
         int exponent = a.exponent;
-        if (sum < larger) {  // carried out of 128 bits
-            sum = ShiftRightSticky(sum, 1) | (Wide{1} << 127);
+        if (high < a.significand) {  // carried out of 64 bits: one place to the right, the lost bit kept
+            low = (high << 63) | (low >> 1) | (low & 1);
+            high = (high >> 1) | kIntegerBit;
             ++exponent;
         }
-        return Round(a.negative, exponent, sum);
+        return Round(a.negative, exponent, MakeWide(high, low));
     }
-    Wide difference = larger - smaller;
+    Wide difference = MakeWide(a.significand, 0) - smaller;
     if (difference == 0) return SignedZero(false);  // x - x is +0 when rounding to nearest
     const int shift = LeadingZeros(difference);
     difference <<= shift;
@@ -133,6 +153,7 @@ Extended AddFinite(Unpacked a, Unpacked b) {
 }
 
 Extended Add(Extended a, Extended b) {
+    if (IsNormal(a) && IsNormal(b)) return AddFinite(UnpackNormal(a), UnpackNormal(b));  // the common case first
     if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
     if (IsInf(a) && IsInf(b)) return NegativeOf(a) == NegativeOf(b) ? a : DefaultNan();
     if (IsInf(a)) return a;
@@ -154,7 +175,8 @@ std::uint64_t RemainderOfDivision(std::uint64_t remainder, std::uint64_t divisor
 
 }  // namespace
 
-Extended::Extended(double value) {
+Extended Extended::FromOtherDouble(double value) {
+    Extended result;
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -163,17 +185,18 @@ Extended::Extended(double value) {
     const std::uint16_t sign = negative ? kSignBit : 0;
     if (field == 0x7FF) {  // an infinity, or a NaN (made quiet, its payload kept)
         const std::uint64_t payload = fraction << 11;
-        *this = FromBits(sign | kSpecialExponent, kIntegerBit | payload | (fraction != 0 ? kQuietBit : 0));
+        result = FromBits(sign | kSpecialExponent, kIntegerBit | payload | (fraction != 0 ? kQuietBit : 0));
     } else if (field == 0) {
         if (fraction == 0) {
-            *this = SignedZero(negative);
+            result = SignedZero(negative);
         } else {  // a denormal double: fraction * 2^-1074, normal in the extended format
             const int shift = __builtin_clzll(fraction);
-            *this = PackNormal(negative, -1074 + 63 - shift, fraction << shift);
+            result = PackNormal(negative, -1074 + 63 - shift, fraction << shift);
         }
     } else {
-        *this = PackNormal(negative, field - 1023, kIntegerBit | (fraction << 11));
+        result = PackNormal(negative, field - 1023, kIntegerBit | (fraction << 11));
     }
+    return result;
 }
 
 Extended::Extended(std::uint64_t value) {
@@ -191,15 +214,17 @@ Extended::Extended(std::int32_t value) {
 
 Extended operator+(Extended a, Extended b) { return Add(a, b); }
 Extended operator-(Extended a, Extended b) {
-    if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);  // a NaN keeps its sign
+    if (IsNan(b)) return PropagatedNan(a, b);  // a NaN keeps its sign
     return Add(a, -b);
 }
 
 Extended operator*(Extended a, Extended b) {
     const bool negative = NegativeOf(a) != NegativeOf(b);
-    if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
-    if (IsInf(a) || IsInf(b)) return IsZero(a) || IsZero(b) ? DefaultNan() : Infinity(negative);
-    if (IsZero(a) || IsZero(b)) return SignedZero(negative);
+    if (!IsNormal(a) || !IsNormal(b)) {
+        if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
+        if (IsInf(a) || IsInf(b)) return IsZero(a) || IsZero(b) ? DefaultNan() : Infinity(negative);
+        if (IsZero(a) || IsZero(b)) return SignedZero(negative);
+    }
     const Unpacked x = Unpack(a), y = Unpack(b);
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
     Wide product = MultiplyWide(x.significand, y.significand);
@@ -213,11 +238,13 @@ Extended operator*(Extended a, Extended b) {
 
 Extended operator/(Extended a, Extended b) {
     const bool negative = NegativeOf(a) != NegativeOf(b);
-    if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
-    if (IsInf(a)) return IsInf(b) ? DefaultNan() : Infinity(negative);
-    if (IsInf(b)) return SignedZero(negative);
-    if (IsZero(b)) return IsZero(a) ? DefaultNan() : Infinity(negative);
-    if (IsZero(a)) return SignedZero(negative);
+    if (!IsNormal(a) || !IsNormal(b)) {
+        if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
+        if (IsInf(a)) return IsInf(b) ? DefaultNan() : Infinity(negative);
+        if (IsInf(b)) return SignedZero(negative);
+        if (IsZero(b)) return IsZero(a) ? DefaultNan() : Infinity(negative);
+        if (IsZero(a)) return SignedZero(negative);
+    }
     const Unpacked x = Unpack(a), y = Unpack(b);
     // The dividend is shifted so that the quotient lies in [2^63, 2^64).
     const bool atLeastOne = x.significand >= y.significand;
@@ -279,13 +306,20 @@ Extended ScaleByPowerOfTwo(Extended value, int k) {
     return Round(x.negative, x.exponent + scale, MakeWide(x.significand, 0));
 }
 
-double ToDouble(Extended value) {
+double ToDoubleOutsideTheNormalRange(Extended value) {
     const bool negative = NegativeOf(value);
     std::uint64_t bits = negative ? std::uint64_t{1} << 63 : 0;
     if (IsNan(value)) {  // quiet, with the top of the payload kept
         bits |= std::uint64_t{0x7FF8} << 48 | ((value.Significand() & ~kIntegerBit) >> 11);
     } else if (IsInf(value)) {
         bits |= std::uint64_t{0x7FF} << 52;
+    } else if (IsNormal(value) && static_cast<unsigned>(ExponentFieldOf(value) - kExponentBias + 1022) < 2046u) {
+        // The double range without its denormals: 53 of the 64 bits, no carry beyond the largest exponent.
+        const int exponent = ExponentFieldOf(value) - kExponentBias;
+        std::uint64_t r = value.Significand() >> 11;
+        const std::uint64_t rest = value.Significand() & 0x7FF;
+        if (rest > 0x400 || (rest == 0x400 && (r & 1) != 0)) ++r;  // to 2^53 at most: the exponent field takes the carry
+        bits |= (static_cast<std::uint64_t>(exponent + 1022) << 52) + r;
     } else if (!IsZero(value)) {
         const Unpacked x = Unpack(value);
         // 53 significant bits, fewer for a denormal double.

@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 static_assert(DBL_MANT_DIG == 53 && std::numeric_limits<double>::is_iec559, "double must be IEEE 754 binary64");
@@ -21,7 +22,17 @@ class Extended {
 public:
     constexpr Extended() = default;  // +0
     // Exact conversions: every int32, uint64 and double is an extended value.
-    Extended(double value);         // NOLINT: exact, like the promotion of a double
+    Extended(double value) {  // NOLINT: exact, like the promotion of a double
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        const unsigned field = static_cast<unsigned>(bits >> 52) & 0x7FF;
+        if (field - 1u < 0x7FEu) {  // a normal double, the common case: no rounding, no normalisation
+            significand_ = (std::uint64_t{1} << 63) | (bits << 11);
+            signAndExponent_ = static_cast<std::uint16_t>(((bits >> 48) & 0x8000) | (field - 1023 + 16383));
+        } else {
+            *this = FromOtherDouble(value);
+        }
+    }
     Extended(std::int32_t value);   // NOLINT
     Extended(std::uint64_t value);  // NOLINT
 
@@ -37,6 +48,8 @@ public:
     constexpr std::uint64_t Significand() const { return significand_; }
 
 private:
+    static Extended FromOtherDouble(double value);  // a zero, a denormal, an infinity or a NaN
+
     std::uint64_t significand_ = 0;
     std::uint16_t signAndExponent_ = 0;
 };
@@ -74,10 +87,27 @@ int BinaryExponent(Extended value);
 // value * 2^k, rounded (only a denormal or an overflowing result rounds).
 Extended ScaleByPowerOfTwo(Extended value, int k);
 
+double ToDoubleOutsideTheNormalRange(Extended value);
+
 // The double nearest to the value, ties to even; denormal doubles are
 // rounded correctly, and a magnitude of 2^1024 - 2^970 or more becomes an
 // infinity.
-double ToDouble(Extended value);
+inline double ToDouble(Extended value) {
+    const int exponent = (value.SignAndExponent() & 0x7FFF) - 16383;
+    const std::uint64_t significand = value.Significand();
+    // Normal doubles (and the carry of the largest into infinity): 53 of the
+    // 64 bits, the rest rounded to nearest with ties to even.
+    if (static_cast<unsigned>(exponent + 1022) >= 2046u || (significand >> 63) == 0)
+        return ToDoubleOutsideTheNormalRange(value);
+    std::uint64_t r = significand >> 11;
+    const std::uint64_t rest = significand & 0x7FF;
+    if (rest > 0x400 || (rest == 0x400 && (r & 1) != 0)) ++r;  // 2^53 at most: the exponent takes the carry
+    const std::uint64_t sign = static_cast<std::uint64_t>(value.SignAndExponent() & 0x8000) << 48;
+    const std::uint64_t bits = sign | ((static_cast<std::uint64_t>(exponent + 1022) << 52) + r);
+    double result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+}
 
 // The integer nearest to the value, ties to even; a NaN, an infinity or a
 // value outside the 64-bit range gives INT64_MIN, as the x87 store does.

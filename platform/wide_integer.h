@@ -18,10 +18,22 @@ constexpr std::uint64_t LowHalf(Wide value) { return static_cast<std::uint64_t>(
 constexpr Wide MultiplyWide(std::uint64_t a, std::uint64_t b) { return static_cast<Wide>(a) * b; }
 
 // dividend / divisor and its remainder; the quotient must fit in 64 bits.
+// On x86-64 one divide instruction does it (the quotient fits, so it cannot
+// fault); elsewhere the compiler's 128-bit division. Integer division is
+// exact, so both give the same quotient and remainder.
 inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint64_t& remainder) {
+#if defined(__x86_64__)
+    std::uint64_t quotient;
+    asm("divq %[divisor]"
+        : "=a"(quotient), "=d"(remainder)
+        : "a"(LowHalf(dividend)), "d"(HighHalf(dividend)), [divisor] "rm"(divisor)
+        : "cc");
+    return quotient;
+#else
     const std::uint64_t quotient = static_cast<std::uint64_t>(dividend / divisor);
     remainder = static_cast<std::uint64_t>(dividend - static_cast<Wide>(quotient) * divisor);
     return quotient;
+#endif
 }
 
 // The number of zero bits above the highest one bit; value must not be zero.

@@ -2,8 +2,10 @@
 # Reliability checks (about 12 minutes on two cores):
 #  1. the core, the front end and all their tests built with clang 14 and the
 #     address and undefined-behaviour sanitizers, and run (build-asan);
-#  2. the fault-injection test failing every write of the worst case, and the
-#     load tests (build-reliability, an optimised build without sanitizers);
+#  2. the fault-injection test failing every write of the worst case, the
+#     load tests, and the extended type against the x87 unit on 10 million
+#     operand pairs per operation (build-reliability, an optimised build
+#     without sanitizers);
 #  3. valgrind memcheck on a worst-case run and on a failing run;
 #  4. each libFuzzer target for about a minute (build-fuzz).
 # Run as root, the permission cases switch to the user nobody.
@@ -30,6 +32,11 @@ cmake -S . -B build-reliability -DCMAKE_BUILD_TYPE=Release -DRIEMANN_BUILD_WINDO
 RIEMANN_FAULT_WRITE_STRIDE=1 build-reliability/bin/fault_injection_tests \
   --gtest_filter='*EveryWriteOfTheWorstCase*' || failed+=(every-write)
 build-reliability/bin/load_tests || failed+=(load)
+
+step "extended type against the x87 unit: 10 million operand pairs per operation"
+cmake --build build-reliability -j2 --target core_tests >/dev/null || failed+=(core-tests-build)
+RIEMANN_DIFFERENTIAL_PAIRS=10000000 build-reliability/bin/core_tests \
+  --gtest_filter='Operations/ExtendedDifferential.*' || failed+=(differential)
 
 step "valgrind memcheck"
 work=$(mktemp -d)
