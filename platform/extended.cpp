@@ -313,13 +313,6 @@ double ToDoubleOutsideTheNormalRange(Extended value) {
         bits |= std::uint64_t{0x7FF8} << 48 | ((value.Significand() & ~kIntegerBit) >> 11);
     } else if (IsInf(value)) {
         bits |= std::uint64_t{0x7FF} << 52;
-    } else if (IsNormal(value) && static_cast<unsigned>(ExponentFieldOf(value) - kExponentBias + 1022) < 2046u) {
-        // The double range without its denormals: 53 of the 64 bits, no carry beyond the largest exponent.
-        const int exponent = ExponentFieldOf(value) - kExponentBias;
-        std::uint64_t r = value.Significand() >> 11;
-        const std::uint64_t rest = value.Significand() & 0x7FF;
-        if (rest > 0x400 || (rest == 0x400 && (r & 1) != 0)) ++r;  // to 2^53 at most: the exponent field takes the carry
-        bits |= (static_cast<std::uint64_t>(exponent + 1022) << 52) + r;
     } else if (!IsZero(value)) {
         const Unpacked x = Unpack(value);
         // 53 significant bits, fewer for a denormal double.

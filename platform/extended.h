@@ -87,6 +87,8 @@ int BinaryExponent(Extended value);
 // value * 2^k, rounded (only a denormal or an overflowing result rounds).
 Extended ScaleByPowerOfTwo(Extended value, int k);
 
+// ToDouble for what its inline part leaves: zeros, infinities, NaNs, and
+// values that round to a denormal double, to infinity or to zero.
 double ToDoubleOutsideTheNormalRange(Extended value);
 
 // The double nearest to the value, ties to even; denormal doubles are
