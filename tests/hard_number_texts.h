@@ -37,7 +37,10 @@ inline std::string HardNumberText(SplitMix64& random) {
         case 5: exponent = random.Below(9861) - 4930; break;
         default: exponent = random.Below(701) - 350; break;
     }
-    if (exponent != 0) text += "E" + std::to_string(exponent);
+    if (exponent != 0) {
+        text += 'E';
+        text += std::to_string(exponent);
+    }
     return text;
 }
 
