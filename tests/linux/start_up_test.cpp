@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <signal.h>
 
+#include <cfenv>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/fp_environment.h"
 #include "platform/start_up.h"
+#include "tests/x87_environment.h"
 
 namespace {
 
@@ -20,8 +22,6 @@ bool IsIgnored(int signalNumber) {
     sigaction(signalNumber, nullptr, &current);
     return current.sa_handler == SIG_IGN;
 }
-
-void SetX87ControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
 
 // Puts back what the start-up changes, so the other tests see the process as
 // the test program set it up.
@@ -40,6 +40,9 @@ protected:
         sigaction(SIGPIPE, &savedPipe_, nullptr);
         sigaction(SIGIO, &savedIo_, nullptr);
         rs::SetProgramFloatingPointEnvironment();
+#if RIEMANN_TEST_X87
+        rs::test::SetX87ControlWord(rs::test::kProgramControlWord);
+#endif
         rs::LoadDecimalSeparator();
     }
 
@@ -55,14 +58,20 @@ TEST_F(StartUp, SetsTheFloatingPointUnitIgnoresFileSignalsAndReadsTheSeparator) 
     freelocale(german);
     signal(SIGPIPE, SIG_DFL);
     signal(SIGIO, SIG_DFL);
-    SetX87ControlWord(0x027F);  // 53-bit significand: not the program's
+    std::fesetround(FE_TOWARDZERO);
+    std::feraiseexcept(FE_INEXACT);
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     rs::SetDecimalSeparator('#');
 
     rs::StartUpProgram();
 
-    EXPECT_EQ(rs::CurrentX87ControlWord(), rs::kProgramControlWord);
-    EXPECT_EQ(rs::CurrentMxcsr(), 0x1F80u);
+    // Rounding to nearest, no flag left; the extended arithmetic is software,
+    // so the start-up leaves the x87 precision alone.
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#if RIEMANN_TEST_X87
+    EXPECT_EQ(rs::test::CurrentMxcsr(), rs::test::kProgramMxcsr);
+#endif
     EXPECT_TRUE(IsIgnored(SIGPIPE));
     EXPECT_TRUE(IsIgnored(SIGIO));
     EXPECT_EQ(rs::DecimalSeparator(), ',');
