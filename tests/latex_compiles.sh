@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The default document and the worst-case document must compile with latex
 # without errors. Usage: latex_compiles.sh path/to/rearrange
+# The environment variable PROGRAM_LAUNCHER, when set, names an emulator that
+# rearrange is started through (qemu-aarch64 in a cross build).
 set -euo pipefail
 rearrange=$(realpath "$1")
+launcher=()
+[[ -n ${PROGRAM_LAUNCHER:-} ]] && launcher=("$PROGRAM_LAUNCHER")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 compile() {  # target epsilon
-  LC_ALL=C "$rearrange" "$1" "$2"
+  LC_ALL=C "${launcher[@]}" "$rearrange" "$1" "$2"
   if ! latex -interaction=nonstopmode -halt-on-error sum_rearranged.tex > latex.out 2>&1; then
     echo "latex failed on the document for target $1, epsilon $2:"
     grep -A3 '^!' latex.out || tail -20 latex.out

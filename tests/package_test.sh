@@ -3,7 +3,11 @@
 # files and declared dependencies, validates the desktop entry and starts the
 # unpacked window program under Xvfb until its window appears.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR
+# The environment variable PROGRAM_LAUNCHER, when set, names an emulator that
+# the unpacked program is started through (qemu-aarch64 in a cross build).
 set -euo pipefail
+launcher=()
+[[ -n ${PROGRAM_LAUNCHER:-} ]] && launcher=("$PROGRAM_LAUNCHER")
 build=$(realpath "$1")
 source=$(realpath "$2")
 work=$(mktemp -d)
@@ -50,13 +54,28 @@ done
 [[ -n "$(dpkg-deb -f "$deb" Description)" ]] || fail "no description"
 
 dpkg-deb -x "$deb" "$work/root"
+
+# The package is declared for the processor its programs are built for (a
+# cross build must not be labelled with the build machine's architecture).
+architecture=$(dpkg-deb -f "$deb" Architecture)
+for program in rearrange riemann-series; do
+  machine=$(LC_ALL=C readelf -h "$work/root/usr/bin/$program" | sed -n 's/^ *Machine: *//p')
+  case $machine in
+    "Advanced Micro Devices X86-64") expected_architecture=amd64 ;;
+    AArch64) expected_architecture=arm64 ;;
+    *) fail "$program is built for an unknown machine: $machine" ;;
+  esac
+  [[ $architecture == "$expected_architecture" ]] ||
+    fail "the package is for $architecture, $program for $expected_architecture ($machine)"
+done
+echo "architecture: $architecture"
 source "$source/scripts/lib/xvfb.sh"
 XVFB_PID=""
 start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
 xvfb_pid=$XVFB_PID
 display=$DISPLAY
 mkdir "$work/run"
-(cd "$work/run" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "$work/root/usr/bin/riemann-series") &
+(cd "$work/run" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "${launcher[@]}" "$work/root/usr/bin/riemann-series") &
 app_pid=$!
 window=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name "^Riemann series theorem" | head -n 1) \
   || fail "the unpacked program showed no window"

@@ -38,6 +38,18 @@ std::vector<char*> NullTerminated(std::vector<std::string>& parts) {
     return pointers;
 }
 
+// The command that starts a program. In a cross build whose tests run under
+// an emulator (qemu-aarch64), the kernel cannot start the programs of the
+// build: they are started through the same emulator, which PROGRAM_LAUNCHER
+// names (empty in a native build). System programs such as /bin/sh and
+// setpriv are the host's and start as they are.
+std::vector<std::string> ProgramCommand(const std::string& program) {
+    const std::string launcher = PROGRAM_LAUNCHER;
+    const std::string buildDirectory = std::string(TEST_BUILD_DIRECTORY) + "/";
+    if (!launcher.empty() && program.rfind(buildDirectory, 0) == 0) return {launcher, program};
+    return {program};
+}
+
 long SecondsSince(const timespec& start) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -59,7 +71,8 @@ ProcessOutcome RunProgram(const std::string& program, const std::vector<std::str
     if (options.asUnprivilegedUser) {
         command = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
     }
-    command.push_back(program);
+    const std::vector<std::string> programCommand = ProgramCommand(program);
+    command.insert(command.end(), programCommand.begin(), programCommand.end());
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = ChildEnvironment(options.environment);
     std::vector<char*> argv = NullTerminated(command);

@@ -26,7 +26,8 @@ struct ProcessOptions {
 // Runs a program with arguments, standard input from /dev/null and only the
 // three standard descriptors open, in an environment of PATH, LC_ALL=C and
 // the options' variables. LOCPATH (where the test locales are) and the
-// sanitizers' options are passed on from the test's own environment.
+// sanitizers' options are passed on from the test's own environment. In a
+// cross build the programs of the build run under the tests' emulator.
 ProcessOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const ProcessOptions& options = {});
 

@@ -10,6 +10,8 @@
 #   DPI            screen density given to the program through Xft.dpi
 #   WM             "none", or "openbox" for a real window frame
 #   SCREENSHOT     where to save a picture of the window at start (optional)
+# The environment variable PROGRAM_LAUNCHER, when set, names an emulator that
+# the three programs are started through (qemu-aarch64 in a cross build).
 #
 # Checks: the window appears at its place and size with its caption; typing
 # and clicking "Calculate !" writes both documents; a bad text brings up the
@@ -28,6 +30,8 @@
 set -uo pipefail
 
 program=$1 form_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
+launcher=()
+[[ -n ${PROGRAM_LAUNCHER:-} ]] && launcher=("$PROGRAM_LAUNCHER")
 caption="Riemann series theorem by the riemann-series developers"
 # The application title, the caption of the failure box: the file name cut
 # before its first dot, lower case after the first character.
@@ -71,7 +75,7 @@ if [[ $wm == openbox ]]; then
 fi
 
 # Where the program's controls are at this density.
-places=$("$form_places") || { echo "form_places failed" >&2; exit 1; }
+places=$("${launcher[@]}" "$form_places") || { echo "form_places failed" >&2; exit 1; }
 seen_dpi=$(awk '$1 == "dpi" {print $2}' <<<"$places")
 [[ $seen_dpi == "$dpi" ]] || fail "the program sees $seen_dpi dpi, not $dpi"
 centre() { awk -v n="$1" '$1 == n {printf "%d %d", $2 + $4 / 2, $3 + $5 / 2}' <<<"$places"; }
@@ -94,7 +98,7 @@ unset LC_ALL LC_NUMERIC
 program_pid=""
 window=""
 start_program() {
-    "$program" >"$scratch/program.log" 2>&1 &
+    "${launcher[@]}" "$program" >"$scratch/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
     window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Riemann series theorem " | head -1)
@@ -212,7 +216,7 @@ wait_for 5 geometry_is_right || fail "second start: client area at $(client_geom
 if [[ $wm == openbox ]]; then
     xdotool key alt+F4
 else
-    "$close_request" "$window" || fail "could not send the close request"
+    "${launcher[@]}" "$close_request" "$window" || fail "could not send the close request"
 fi
 wait_for_end
 [[ $exit_code == 0 ]] || fail "after the close request: exit code $exit_code"
@@ -374,7 +378,7 @@ broken_pipe_case() {
 
         rm -f sum_rearranged.tex
         click "$button1_x" "$button1_y"
-        (cd expected && "$REARRANGE" 0,5 1E-13) || fail "the front end failed on 0,5 and 1E-13"
+        (cd expected && "${launcher[@]}" "$REARRANGE" 0,5 1E-13) || fail "the front end failed on 0,5 and 1E-13"
         wait_for 20 cmp -s suma_r.txt expected/suma_r.txt || fail "the press after the pipe wrote no summary like the front end's"
         cmp -s sum_rearranged.tex expected/sum_rearranged.tex ||
             fail "the press after the pipe wrote a document unlike the front end's ($(wc -c <sum_rearranged.tex) bytes)"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Cross-builds both programs and the tests for Linux on 64-bit ARM (aarch64)
+# into DIR, on Debian 12 x86-64, with g++-aarch64-linux-gnu and Debian's arm64
+# multiarch packages of Qt 6 and GoogleTest (cmake/aarch64-linux-gnu.cmake).
+# Release, no benchmarks. Installs what is missing (as root, or through sudo).
+# Usage: bash scripts/cross-build.sh aarch64 DIR
+set -euo pipefail
+if [[ $# -ne 1 ]]; then
+  echo "usage: bash scripts/cross-build.sh aarch64 DIR" >&2
+  exit 2
+fi
+dir=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+as_root() { if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# The host's tools: compilers, CMake, moc and uic, and what the tests run
+# with (Xvfb, xdotool, latex, ...), as for the native build.
+as_root bash "$source_dir/scripts/install-deps.sh"
+
+# The cross compiler, the emulator the tests run under, and the arm64
+# libraries the programs and tests link with.
+host_packages=(g++-aarch64-linux-gnu qemu-user)
+arm64_packages=(qt6-base-dev:arm64 libgtest-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64)
+missing=()
+for package in "${host_packages[@]}" "${arm64_packages[@]}"; do
+  installed "$package" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  dpkg --print-foreign-architectures | grep -qx arm64 || as_root dpkg --add-architecture arm64
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # The arm64 C library comes at the host's version: the install may upgrade
+  # libc6 and locales, whose scripts rebuild the locale archive without the
+  # locales the tests generated. Generate them again, after the installs.
+  if [[ -f "$source_dir/scripts/generate-test-locales.sh" ]]; then
+    as_root bash "$source_dir/scripts/generate-test-locales.sh"
+  fi
+fi
+
+cmake -S "$source_dir" -B "$dir" \
+  -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/aarch64-linux-gnu.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DRIEMANN_BUILD_BENCHMARKS=OFF
+# Two jobs: the build machine's cores are shared.
+nice cmake --build "$dir" -j2
