@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds both programs and the tests for Linux on 64-bit ARM (aarch64)
 # into DIR, on Debian 12 x86-64, with g++-aarch64-linux-gnu and Debian's arm64
-# multiarch packages of Qt 6 and GoogleTest (cmake/aarch64-linux-gnu.cmake).
-# Release, no benchmarks. Installs what is missing (as root, or through sudo).
+# multiarch packages of Qt 6 and GoogleTest (cmake/aarch64-linux-gnu.cmake);
+# Release, no benchmarks. Also builds the host's rearrange into DIR/host, which
+# the tests compare the aarch64 one with. Installs what is missing (as root,
+# or through sudo).
 # Usage: bash scripts/cross-build.sh aarch64 DIR
 set -euo pipefail
 if [[ $# -ne 1 ]]; then
@@ -45,3 +47,9 @@ cmake -S "$source_dir" -B "$dir" \
   -DRIEMANN_BUILD_BENCHMARKS=OFF
 # Two jobs: the build machine's cores are shared.
 nice cmake --build "$dir" -j2
+
+# The host's rearrange from the same sources, into DIR/host: the tests compare
+# the bytes the aarch64 one writes with it.
+cmake -S "$source_dir" -B "$dir/host" -DCMAKE_BUILD_TYPE=Release \
+  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_TESTS=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF
+nice cmake --build "$dir/host" -j2 --target rearrange

@@ -5,8 +5,10 @@
 # platform and the end-to-end tests under Xvfb. ctest puts qemu-aarch64 in
 # front of every test program, and the tests that start the programs
 # themselves start them through it too, so the kernel needs no binfmt_misc
-# registration for aarch64. The last line printed tells how many tests ran
-# and how many failed.
+# registration for aarch64. Then the aarch64 rearrange and the x86-64 one that
+# the cross build puts into DIR/host must write the same bytes for a table of
+# typed texts (scripts/cross/compare-documents.sh). The last two lines printed tell how
+# many tests ran and how many failed, and how many texts gave other bytes.
 # Usage: bash scripts/cross-test.sh aarch64 DIR
 set -uo pipefail
 if [[ $# -ne 1 ]]; then
@@ -35,5 +37,20 @@ if [[ -z "$summary" ]]; then
 fi
 run=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
 failed=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+
+# The bytes the programs write, against the host's rearrange built from the
+# same sources (DIR/host).
+compared="Typed texts compared with the reference build: none, $dir/host/bin/rearrange is missing"
+compare_status=1
+if [[ -x "$dir/host/bin/rearrange" ]]; then
+  comparison=$(bash "$source_dir/scripts/cross/compare-documents.sh" "$dir/host/bin/rearrange" "$dir/bin/rearrange" \
+                 "$(command -v qemu-aarch64)")
+  compare_status=$?
+  printf '%s\n' "$comparison"
+  compared=$(tail -n 1 <<<"$comparison")
+fi
+
 echo "Tests run under qemu-aarch64: $run, passed: $((run - failed)), failed: $failed"
-exit "$status"
+echo "$compared"
+((status == 0)) || exit "$status"
+exit "$compare_status"
