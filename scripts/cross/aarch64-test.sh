@@ -30,6 +30,7 @@ log=$(mktemp)
 (cd "$dir" && ctest --output-on-failure --timeout 900 -j2) 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .*\(Skipped\)$' "$log")
 rm -f "$log"
 if [[ -z "$summary" ]]; then
   echo "Tests run under qemu-aarch64: unknown (ctest printed no summary), exit status $status"
@@ -50,7 +51,7 @@ if [[ -x "$dir/host/bin/rearrange" ]]; then
   compared=$(tail -n 1 <<<"$comparison")
 fi
 
-echo "Tests run under qemu-aarch64: $run, passed: $((run - failed)), failed: $failed"
+echo "Tests run under qemu-aarch64: $run, passed: $((run - failed - skipped)), skipped: $skipped, failed: $failed"
 echo "$compared"
 ((status == 0)) || exit "$status"
 exit "$compare_status"
