@@ -5,10 +5,11 @@
 # platform and the end-to-end tests under Xvfb. ctest puts qemu-aarch64 in
 # front of every test program, and the tests that start the programs
 # themselves start them through it too, so the kernel needs no binfmt_misc
-# registration for aarch64. Then the aarch64 rearrange and the x86-64 one that
-# the cross build puts into DIR/host must write the same bytes for a table of
-# typed texts (scripts/cross/compare-documents.sh). The last two lines printed tell how
-# many tests ran and how many failed, and how many texts gave other bytes.
+# registration for aarch64. Then the aarch64 rearrange and the x86-64 one
+# that the cross build puts into DIR/host must write the same bytes for a
+# table of typed texts (scripts/cross/compare-documents.sh). The last two
+# lines printed tell how many tests ran, were skipped and failed, and how many
+# texts gave other bytes.
 # Usage: bash scripts/cross-test.sh aarch64 DIR
 set -uo pipefail
 if [[ $# -ne 1 ]]; then
