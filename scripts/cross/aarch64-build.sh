@@ -34,11 +34,12 @@ if ((${#missing[@]})); then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
   # The arm64 C library comes at the host's version: the install may upgrade
-  # libc6 and locales, whose scripts rebuild the locale archive without the
-  # locales the tests generated. Generate them again, after the installs.
-  if [[ -f "$source_dir/scripts/generate-test-locales.sh" ]]; then
-    as_root bash "$source_dir/scripts/generate-test-locales.sh"
-  fi
+  # libc6 and locales, which rebuilds the system's locale archive, and the
+  # locales compiled with the older localedef may not load any more. So the
+  # locale set-up runs after the installs: the system-wide locales are made
+  # again, and the build's own test locales are compiled afresh.
+  as_root bash "$source_dir/scripts/generate-test-locales.sh"
+  rm -rf "$dir/test-locales"
 fi
 
 cmake -S "$source_dir" -B "$dir" \

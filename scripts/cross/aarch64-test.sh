@@ -21,12 +21,6 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 [[ -f "$dir/CTestTestfile.cmake" ]] || { echo "$dir holds no build: run scripts/cross-build.sh aarch64 $dir" >&2; exit 1; }
 command -v qemu-aarch64 >/dev/null || { echo "qemu-aarch64 is missing (Debian package qemu-user)" >&2; exit 1; }
 
-# The locales the number-reading tests load: installing arm64 packages may
-# have rebuilt the locale archive since the build.
-if [[ -f "$source_dir/scripts/generate-test-locales.sh" ]]; then
-  if [[ $EUID -eq 0 ]]; then bash "$source_dir/scripts/generate-test-locales.sh"; else sudo bash "$source_dir/scripts/generate-test-locales.sh"; fi >/dev/null || exit 1
-fi
-
 log=$(mktemp)
 (cd "$dir" && ctest --output-on-failure --timeout 900 -j2) 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
@@ -41,15 +35,16 @@ run=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
 failed=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
 
 # The bytes the programs write, against the host's rearrange built from the
-# same sources (DIR/host).
+# same sources (DIR/host), with the test locales of the build.
 compared="Typed texts compared with the reference build: none, $dir/host/bin/rearrange is missing"
 compare_status=1
 if [[ -x "$dir/host/bin/rearrange" ]]; then
-  comparison=$(bash "$source_dir/scripts/cross/compare-documents.sh" "$dir/host/bin/rearrange" "$dir/bin/rearrange" \
-                 "$(command -v qemu-aarch64)")
+  comparison=$(LOCPATH="$(realpath "$dir/test-locales")" bash "$source_dir/scripts/cross/compare-documents.sh" \
+                 "$dir/host/bin/rearrange" "$dir/bin/rearrange" "$(command -v qemu-aarch64)")
   compare_status=$?
   printf '%s\n' "$comparison"
   compared=$(tail -n 1 <<<"$comparison")
+  [[ $compared == "Typed texts compared"* ]] || compared="Typed texts compared with the reference build: none, the comparison stopped"
 fi
 
 echo "Tests run under qemu-aarch64: $run, passed: $((run - failed - skipped)), skipped: $skipped, failed: $failed"

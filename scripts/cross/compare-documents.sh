@@ -36,6 +36,15 @@ cases=(
 long_scale="0.$(printf '%0162d' 0)1$(printf '%04900d' 0)"
 cases+=("scale_between_5000_and_5120      C            $long_scale 1e-170")
 
+# Every locale of the table must load (LOCPATH may point to the test
+# locales); a missing one would quietly compare point texts only.
+for row in "${cases[@]}"; do
+  read -r name locale _ <<<"$row"
+  [[ $locale == C ]] && continue
+  problem=$(LC_ALL=$locale locale decimal_point 2>&1 >/dev/null)
+  [[ -z $problem ]] || { echo "compare-documents.sh: the locale $locale of $name does not load: $problem" >&2; exit 1; }
+done
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
