@@ -32,6 +32,11 @@ set -uo pipefail
 program=$1 form_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
 launcher=()
 [[ -n ${PROGRAM_LAUNCHER:-} ]] && launcher=("$PROGRAM_LAUNCHER")
+# Under an emulator the programs run several times slower (a 4800-letter
+# text typed into a box takes tens of seconds): every wait for them is
+# allowed four times as long.
+time_scale=1
+((${#launcher[@]})) && time_scale=4
 caption="Riemann series theorem by the riemann-series developers"
 # The application title, the caption of the failure box: the file name cut
 # before its first dot, lower case after the first character.
@@ -42,9 +47,10 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 note() { echo "-- $*"; }
 
-# Waits until a command succeeds, polling, for at most $1 seconds.
+# Waits until a command succeeds, polling, for at most $1 seconds (times the
+# emulator's scale).
 wait_for() {
-    local limit=$1; shift
+    local limit=$(($1 * time_scale)); shift
     local deadline=$((SECONDS + limit))
     until "$@" >/dev/null 2>&1; do
         ((SECONDS >= deadline)) && return 1
@@ -101,7 +107,7 @@ start_program() {
     "${launcher[@]}" "$program" >"$scratch/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Riemann series theorem " | head -1)
+    window=$(timeout $((10 * time_scale)) xdotool search --sync --onlyvisible --name "^Riemann series theorem " | head -1)
     [[ -n $window ]] || { cat "$scratch/program.log" >&2; echo "the window did not appear" >&2; exit 1; }
 }
 
