@@ -485,6 +485,7 @@ TEST(NumberReadingEnvironmentTest, RestoresTheCallersControlSettingsAndIgnoresTh
 
 #endif  // RIEMANN_TEST_X87
 
+#if !defined(_WIN32)
 // The decimal separator from the user's locale, as set in the environment.
 const char kCommaLocale[] = "de_DE.UTF-8";
 const char kOtherCommaLocale[] = "pl_PL.UTF-8";
@@ -596,6 +597,8 @@ TEST_F(DecimalSeparatorLocaleTest, ReadingFollowsTheSeparatorLoadedLast) {
     ExpectReadsAs("0.5", 0.5);
     ExpectFails("0\xD9\xAB" "5", Failure::kNotANumber);
 }
+
+#endif  // !defined(_WIN32)
 
 }  // namespace
 }  // namespace rs

@@ -1,0 +1,80 @@
+// Whole calculation runs through the Windows file layer: the failures that
+// reach the user carry the system's codes, and what is on disk afterwards.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "calc/calculation_run.h"
+#include "platform/failures.h"
+
+namespace rs {
+namespace {
+
+std::string ReadAll(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class WindowsCalculationRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        directory_ = std::filesystem::temp_directory_path() /
+                     ("riemann-run-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(directory_);
+        std::filesystem::create_directories(directory_);
+        std::filesystem::current_path(directory_);
+    }
+
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+    }
+
+    static void ExpectDefaultRunToFailWith(int code, const char* message) {
+        try {
+            RunCalculation(1.618033989, 0.001);
+            ADD_FAILURE() << "no failure";
+        } catch (const EInOutError& failure) {
+            EXPECT_EQ(failure.ErrorCode(), code);
+            EXPECT_EQ(failure.Message(), message);
+        }
+    }
+
+    std::filesystem::path directory_;
+
+private:
+    std::filesystem::path previous_;
+};
+
+TEST_F(WindowsCalculationRun, DocumentHeldByAnotherWriterIsRefusedAndKept) {
+    const std::string before = "held by another writer\r\n";
+    std::ofstream(kDocumentName, std::ios::binary) << before;
+    const HANDLE writer = ::CreateFileA(kDocumentName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    ExpectDefaultRunToFailWith(32, "I/O error 32");
+    ::CloseHandle(writer);
+    EXPECT_EQ(ReadAll(kDocumentName), before);
+    EXPECT_FALSE(std::filesystem::exists(kSummaryName));
+
+    RunCalculation(1.618033989, 0.001);
+    EXPECT_GT(std::filesystem::file_size(kDocumentName), before.size());
+    EXPECT_EQ(ReadAll(kSummaryName).substr(0, 9), "   input=");
+}
+
+TEST_F(WindowsCalculationRun, FolderOfTheSummarysNameComesAfterTheCompleteDocument) {
+    std::filesystem::create_directory(kSummaryName);
+    ExpectDefaultRunToFailWith(5, "File access denied");
+    const std::string document = ReadAll(kDocumentName);
+    EXPECT_EQ(document.substr(document.size() - 16), "\\end{document}\r\n");
+}
+
+}  // namespace
+}  // namespace rs

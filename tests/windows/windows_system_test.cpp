@@ -1,0 +1,174 @@
+// The Windows implementation of the operating-system interface: sharing
+// mode, error codes as GetLastError gives them, the cut-back of a failed
+// block, and the decimal separator of the thread's locale.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/system.h"
+
+namespace rs::os {
+namespace {
+
+std::string ReadAll(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& name, const std::string& content) {
+    std::ofstream(name, std::ios::binary) << content;
+}
+
+// A fresh directory under the temporary folder, the current directory for
+// the test's duration.
+class WindowsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        directory_ = std::filesystem::temp_directory_path() /
+                     ("riemann-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(directory_);
+        std::filesystem::create_directories(directory_);
+        std::filesystem::current_path(directory_);
+    }
+
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+    }
+
+    static constexpr const char* kName = "sum_rearranged.tex";
+
+    // Opens the file as another program would, with the given access and
+    // sharing.
+    static HANDLE OpenElsewhere(DWORD access, DWORD sharing) {
+        return ::CreateFileA(kName, access, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+
+    std::filesystem::path directory_;
+
+private:
+    std::filesystem::path previous_;
+};
+
+TEST_F(WindowsFiles, EmptiesAnExistingFileAndWritesWholeBlocks) {
+    WriteAll(kName, std::string(1000, 'x'));
+    const FileHandle file = CreateOrEmptyFile(kName);
+    ASSERT_NE(file, kNoFile);
+    EXPECT_EQ(ReadAll(kName), "");
+    ASSERT_TRUE(WriteBlock(file, std::string(128, 'a').data(), 128));
+    EXPECT_EQ(ReadAll(kName), std::string(128, 'a'));
+    ASSERT_TRUE(CloseFile(file));
+}
+
+TEST_F(WindowsFiles, CutBackKeepsTheFirstBytesAndTheLastErrorCode) {
+    const FileHandle refused = CreateOrEmptyFile("missing-folder\\file.txt");
+    ASSERT_EQ(refused, kNoFile);
+    const int code = LastErrorCode();
+    const FileHandle file = CreateOrEmptyFile(kName);
+    ASSERT_NE(file, kNoFile);
+    ASSERT_TRUE(WriteBlock(file, std::string(300, 'b').data(), 300));
+    CutBackTo(file, 128);
+    EXPECT_EQ(LastErrorCode(), code);
+    ASSERT_TRUE(CloseFile(file));
+    EXPECT_EQ(ReadAll(kName), std::string(128, 'b'));
+}
+
+// Who else has the file open, and whether we may then create it.
+TEST_F(WindowsFiles, SharingWithOtherHandles) {
+    const struct {
+        const char* name;
+        DWORD access;
+        DWORD sharing;
+        bool refused;
+    } cases[] = {
+        {"writer sharing everything", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+        {"writer sharing reading", GENERIC_WRITE, FILE_SHARE_READ, true},
+        {"reader not sharing writing", GENERIC_READ, FILE_SHARE_READ, true},
+        {"reader sharing nothing", GENERIC_READ, 0, true},
+        {"reader sharing writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+    };
+    const std::string before = "held elsewhere\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(kName, before);
+        const HANDLE other = OpenElsewhere(c.access, c.sharing);
+        ASSERT_NE(other, INVALID_HANDLE_VALUE);
+        const FileHandle file = CreateOrEmptyFile(kName);
+        const int code = LastErrorCode();
+        if (file != kNoFile) CloseFile(file);
+        ::CloseHandle(other);
+        if (c.refused) {
+            EXPECT_EQ(file, kNoFile);
+            EXPECT_EQ(code, 32);
+            EXPECT_EQ(ReadAll(kName), before);
+        } else {
+            EXPECT_NE(file, kNoFile);
+            EXPECT_EQ(ReadAll(kName), "");
+        }
+    }
+}
+
+TEST_F(WindowsFiles, OthersMayReadButNotWriteWhileOpen) {
+    const FileHandle file = CreateOrEmptyFile(kName);
+    ASSERT_NE(file, kNoFile);
+    const HANDLE reader = OpenElsewhere(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    EXPECT_NE(reader, INVALID_HANDLE_VALUE);
+    const HANDLE writer = OpenElsewhere(GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(::GetLastError(), 32u);
+    if (reader != INVALID_HANDLE_VALUE) ::CloseHandle(reader);
+    if (writer != INVALID_HANDLE_VALUE) ::CloseHandle(writer);
+    CloseFile(file);
+}
+
+TEST_F(WindowsFiles, RefusalsCarryTheSystemsCode) {
+    const struct {
+        const char* name;
+        void (*prepare)();
+        const char* path;
+        int code;
+    } cases[] = {
+        {"missing folder", [] {}, "no-such-folder\\sum_rearranged.tex", 3},
+        {"folder of that name", [] { std::filesystem::create_directory(kName); }, kName, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        EXPECT_EQ(CreateOrEmptyFile(c.path), kNoFile);
+        EXPECT_EQ(LastErrorCode(), c.code);
+        std::error_code ignored;
+        std::filesystem::remove_all(kName, ignored);
+    }
+}
+
+// The separator follows the thread's locale.
+TEST(WindowsDecimalSeparator, IsTheThreadLocalesSeparator) {
+    const LCID saved = ::GetThreadLocale();
+    const struct {
+        const char* name;
+        LANGID language;
+        const char* expected;
+    } cases[] = {
+        {"German", MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), ","},
+        {"Polish", MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT), ","},
+        {"English (United States)", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(::SetThreadLocale(MAKELCID(c.language, SORT_DEFAULT)));
+        const std::optional<std::string> separator = UserDecimalSeparator();
+        ASSERT_TRUE(separator.has_value());
+        EXPECT_EQ(*separator, c.expected);
+    }
+    ::SetThreadLocale(saved);
+}
+
+}  // namespace
+}  // namespace rs::os
