@@ -1,5 +1,10 @@
 # Installation into a prefix (cmake --install) and the Debian package
-# (cpack -G DEB): both programs, the desktop entry and the icon.
+# (cpack -G DEB): both programs, the desktop entry and the icon. A Windows
+# build packs a zip instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows-zip.cmake)
+  return()
+endif()
 include(GNUInstallDirs)
 
 install(TARGETS rearrange RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

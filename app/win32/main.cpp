@@ -16,6 +16,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*commandLi
     if (form.Handle() == nullptr) return 1;
     Form1 = &form;
     ::ShowWindow(form.Handle(), show);
+    // The launched program's window comes to the front and takes the
+    // keyboard, as a program started from the shell does.
+    if (!::IsIconic(form.Handle())) ::SetForegroundWindow(form.Handle());
 
     MSG message;
     while (::GetMessageA(&message, nullptr, 0, 0) > 0) {

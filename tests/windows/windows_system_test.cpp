@@ -148,7 +148,8 @@ TEST_F(WindowsFiles, RefusalsCarryTheSystemsCode) {
     }
 }
 
-// The separator follows the thread's locale.
+// The separator follows the thread's locale. The user's default locale is
+// left out: the user's own regional settings override its separator.
 TEST(WindowsDecimalSeparator, IsTheThreadLocalesSeparator) {
     const LCID saved = ::GetThreadLocale();
     const struct {
@@ -159,9 +160,11 @@ TEST(WindowsDecimalSeparator, IsTheThreadLocalesSeparator) {
         {"German", MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), ","},
         {"Polish", MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT), ","},
         {"English (United States)", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), "."},
+        {"English (United Kingdom)", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), "."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (MAKELCID(c.language, SORT_DEFAULT) == ::GetUserDefaultLCID()) continue;
         ASSERT_TRUE(::SetThreadLocale(MAKELCID(c.language, SORT_DEFAULT)));
         const std::optional<std::string> separator = UserDecimalSeparator();
         ASSERT_TRUE(separator.has_value());

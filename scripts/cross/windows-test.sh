@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Runs the Windows programs of a build made by windows-build.sh under wine64,
+# in a wine prefix of their own inside the build folder:
+#   - the core's tests (core_tests.exe);
+#   - rearrange.exe on a corpus of typed texts under a point and a comma
+#     regional setting (sDecimal), byte for byte against the Linux front end
+#     under a point and a comma locale: both documents, the exit code and the
+#     failure text;
+#   - the document held open for writing by a second wine process: refused
+#     with "I/O error 32." and left unchanged;
+#   - a folder of the document's name: "File access denied.";
+#   - a full disk (a 16 KiB tmpfs, where this machine lets us mount one):
+#     "I/O error 112.", whole 128-byte blocks only;
+#   - the window under Xvfb at 96 and 120 dpi (tests/windows/window_end_to_end.sh).
+# usage: bash scripts/cross/windows-test.sh DIR
+set -uo pipefail
+[[ $# -eq 1 ]] || { echo "usage: windows-test.sh DIR" >&2; exit 2; }
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+dir=$(cd "$1" && pwd)
+bin=$dir/bin
+linux_rearrange=$dir/linux/bin/rearrange
+for needed in "$bin/core_tests.exe" "$bin/rearrange.exe" "$bin/hold_open.exe" "$linux_rearrange"; do
+  [[ -x $needed ]] || { echo "missing $needed: run scripts/cross/windows-build.sh $1 first" >&2; exit 2; }
+done
+source "$source_dir/scripts/cross/wine-prefix.sh"
+start_wine_prefix "$dir/wine" || exit 1
+trap stop_wine_prefix EXIT
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+note() { echo "-- $*"; }
+scratch=$(mktemp -d)
+trap 'stop_wine_prefix; rm -rf "$scratch"' EXIT
+
+note "core tests"
+if ! (cd "$scratch" && run_wine "$bin/core_tests.exe" --gtest_brief=1); then fail "core_tests.exe"; fi
+
+# Runs one front end in a fresh folder and leaves there its documents,
+# "code" (the exit code) and "message" (standard error, line ends as LF).
+run_linux() {  # FOLDER LOCALE TARGET EPSILON
+  mkdir -p "$1"
+  (cd "$1" && LC_ALL=$2 "$linux_rearrange" "$3" "$4" 2>stderr; echo $? >code)
+  tr -d '\r' <"$1/stderr" >"$1/message"; rm "$1/stderr"
+}
+run_windows() {  # FOLDER TARGET EPSILON
+  mkdir -p "$1"
+  (cd "$1" && run_wine "$bin/rearrange.exe" "$2" "$3" 2>stderr; echo $? >code)
+  tr -d '\r' <"$1/stderr" >"$1/message"; rm "$1/stderr"
+}
+
+# Typed texts: the default ones with either separator, signs, exponents, a
+# separator alone, texts that are not numbers or do not fit, tolerances
+# whose logarithm fails, a target that runs out of terms, many decimals.
+corpus=(
+  "1,618033989" "0,001"     "1.618033989" "0.001"     "-1,618033989" "0,001"
+  "0" "0,5"                 "-0" "0,01"               "3,5" "0,0001"
+  ",5" "1E-3"               "5," "0,1"                "+2,25E0" "1e-2"
+  "-," "0,1"                "0,1" "1E-300"            "10" "0,5"
+  "abc" "0,001"             "1,618033989" "xyz"       "" "0,001"
+  "1E400" "0,001"           "1,5" "0"                 "1,5" "-0,001"
+  "1,2,3" "0,1"             " 1,5" "0,001"            "2.5" "0.01"
+)
+compared=0 written=0
+for setting in point comma; do
+  if [[ $setting == point ]]; then separator=.; locale=C; else separator=,; locale=de_DE.UTF-8; fi
+  set_decimal_separator "$separator"
+  note "rearrange.exe against the Linux front end, decimal separator '$separator'"
+  for ((i = 0; i < ${#corpus[@]}; i += 2)); do
+    target=${corpus[i]} epsilon=${corpus[i + 1]}
+    case=$scratch/corpus/$setting-$((i / 2))
+    run_linux "$case/linux" "$locale" "$target" "$epsilon"
+    run_windows "$case/windows" "$target" "$epsilon"
+    if ! diff -r "$case/linux" "$case/windows" >/dev/null; then
+      fail "'$target' '$epsilon' under '$separator': $(diff -r "$case/linux" "$case/windows" | head -c 300)"
+    fi
+    compared=$((compared + 1))
+    [[ $(cat "$case/linux/code") == 0 && -s $case/linux/suma_r.txt ]] && written=$((written + 1))
+  done
+done
+note "$compared runs compared, $written of them wrote both documents"
+set_decimal_separator ","
+
+note "a document held open for writing by another program"
+held=$scratch/held
+mkdir -p "$held"
+printf 'held by another writer\r\n' >"$held/sum_rearranged.tex"
+cp "$held/sum_rearranged.tex" "$scratch/held-before"
+(cd "$held" && run_wine "$bin/hold_open.exe" sum_rearranged.tex release >"$scratch/holder.out") &
+holder=$!
+for _ in $(seq 200); do grep -q holding "$scratch/holder.out" 2>/dev/null && break; sleep 0.05; done
+if grep -q holding "$scratch/holder.out"; then
+  message=$(cd "$held" && run_wine "$bin/rearrange.exe" 1,618033989 0,001 2>&1 >/dev/null | tr -d '\r')
+  [[ $message == "I/O error 32." ]] || fail "held document: message '$message'"
+  cmp -s "$held/sum_rearranged.tex" "$scratch/held-before" || fail "held document changed"
+  [[ ! -e $held/suma_r.txt ]] || fail "held document: the summary was written"
+else
+  fail "the holder did not open the document: $(cat "$scratch/holder.out")"
+fi
+touch "$held/release"
+wait "$holder"
+
+note "a folder of the document's name"
+folder=$scratch/folder
+mkdir -p "$folder/sum_rearranged.tex"
+message=$(cd "$folder" && run_wine "$bin/rearrange.exe" 1,618033989 0,001 2>&1 >/dev/null | tr -d '\r')
+[[ $message == "File access denied." ]] || fail "folder of the document's name: message '$message'"
+
+note "a full disk"
+full=$scratch/full
+mkdir -p "$full"
+if mount -t tmpfs -o size=16k tmpfs "$full" 2>/dev/null; then
+  # Everything but a few bytes is taken, so the first block of the
+  # document cannot be written.
+  dd if=/dev/zero of="$full/filler" bs=1k count=64 2>/dev/null
+  message=$(cd "$full" && run_wine "$bin/rearrange.exe" 1,618033989 0,001 2>&1 >/dev/null | tr -d '\r')
+  [[ $message == "I/O error 112." ]] || fail "full disk: message '$message'"
+  size=$(stat -c %s "$full/sum_rearranged.tex" 2>/dev/null || echo missing)
+  [[ $size != missing && $((size % 128)) -eq 0 ]] || fail "full disk: document of $size bytes, not whole blocks"
+  umount "$full"
+else
+  note "SKIPPED: no tmpfs can be mounted here (not root, or no mount permission)"
+fi
+
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  for dpi in 96 120; do
+    screenshot=""
+    [[ $dpi == 96 ]] && screenshot=$dir/window-windows.png
+    if ! bash "$source_dir/tests/windows/window_end_to_end.sh" "$dir" "$dpi" $screenshot; then
+      fail "the window at $dpi dpi"
+    fi
+  done
+else
+  fail "Xvfb and xdotool are needed for the window test"
+fi
+
+if ((failures > 0)); then
+  echo "windows-test: $failures failure(s)" >&2
+  exit 1
+fi
+echo "windows-test: all passed"
