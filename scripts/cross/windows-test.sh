@@ -22,6 +22,23 @@ linux_rearrange=$dir/linux/bin/rearrange
 for needed in "$bin/core_tests.exe" "$bin/rearrange.exe" "$bin/hold_open.exe" "$linux_rearrange"; do
   [[ -x $needed ]] || { echo "missing $needed: run scripts/cross/windows-build.sh $1 first" >&2; exit 2; }
 done
+
+# What the tests run with: wine64, an X server and its driver for the window,
+# wine's own fonts (the caption buttons' Marlett), and the comma locale of
+# the Linux front end.
+need_packages=()
+[[ -x /usr/lib/wine/wine64 ]] || command -v wine64 >/dev/null || need_packages+=(wine64 wine)
+command -v Xvfb >/dev/null || need_packages+=(xvfb)
+command -v xdotool >/dev/null || need_packages+=(xdotool)
+command -v import >/dev/null || need_packages+=(imagemagick)
+[[ -f /usr/share/wine/fonts/marlett.ttf ]] || need_packages+=(fonts-wine)
+if ((${#need_packages[@]} > 0)); then
+  echo "installing ${need_packages[*]}"
+  apt-get install -y --no-install-recommends "${need_packages[@]}"
+fi
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  bash "$source_dir/scripts/generate-test-locales.sh"
+fi
 source "$source_dir/scripts/cross/wine-prefix.sh"
 start_wine_prefix "$dir/wine" || exit 1
 trap stop_wine_prefix EXIT
