@@ -100,7 +100,6 @@ INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             ::PostQuitMessage(0);
             return TRUE;
         default:
-            (void)lParam;
             return FALSE;
     }
 }
