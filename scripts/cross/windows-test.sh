@@ -47,7 +47,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 note() { echo "-- $*"; }
 scratch=$(mktemp -d)
-trap 'stop_wine_prefix; rm -rf "$scratch"' EXIT
+trap 'stop_wine_prefix; umount "$scratch/full" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 note "core tests"
 if ! (cd "$scratch" && run_wine "$bin/core_tests.exe" --gtest_brief=1); then fail "core_tests.exe"; fi
