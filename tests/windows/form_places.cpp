@@ -8,10 +8,13 @@
 //   focus NAME              the control with the keyboard focus
 //   selection NAME FROM TO  the selection of each edit box
 //   message TEXT            the text of a message box (its static text)
+// form_places CAPTION WIDTH HEIGHT: first gives the window that outer size,
+// as dragging its frame would.
 // Exit code 1 when no window has the caption.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "resource.h"
@@ -62,9 +65,13 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return 2;
+    if (argc != 2 && argc != 4) return 2;
     const HWND window = ::FindWindowA(nullptr, argv[1]);
     if (window == nullptr) return 1;
+    if (argc == 4) {
+        ::SetWindowPos(window, nullptr, 0, 0, std::atoi(argv[2]), std::atoi(argv[3]),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     RECT outer;
     ::GetWindowRect(window, &outer);
     PrintRect("window", outer);

@@ -167,6 +167,16 @@ done
   fail "control texts"
 [[ $(line "selection tr") == "0 11" ]] || fail "tr's text is not selected at start: $(line "selection tr")"
 
+note "a client area smaller than the controls scrolls; resizing moves no control"
+run_wine "$bin/form_places.exe" "$caption" 300 160 >/dev/null
+places
+[[ $(line scrollbars) == "1 1" ]] || fail "no scroll bars in a 300 x 160 window: $(line scrollbars)"
+[[ $(control tr | cut -d' ' -f1-2) == "$(scale 160 | xargs expr "$client_x" +) $(scale 24 | xargs expr "$client_y" +)" ]] ||
+  fail "resizing moved tr to $(control tr)"
+run_wine "$bin/form_places.exe" "$caption" 728 453 >/dev/null
+places
+[[ $(line scrollbars) == "0 0" ]] || fail "scroll bars left in the full-size window: $(line scrollbars)"
+
 note "Tab order, arrows, Escape"
 key Tab; focus_is Button1 || fail "Tab from tr reached $(focus), not Button1"
 key Tab; focus_is tepsilon || fail "second Tab reached $(focus)"
