@@ -40,14 +40,13 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   bash "$source_dir/scripts/generate-test-locales.sh"
 fi
 source "$source_dir/scripts/cross/wine-prefix.sh"
+scratch=$(mktemp -d)
+trap 'stop_wine_prefix; umount "$scratch/full" 2>/dev/null; rm -rf "$scratch"' EXIT
 start_wine_prefix "$dir/wine" || exit 1
-trap stop_wine_prefix EXIT
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 note() { echo "-- $*"; }
-scratch=$(mktemp -d)
-trap 'stop_wine_prefix; umount "$scratch/full" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 note "core tests"
 if ! (cd "$scratch" && run_wine "$bin/core_tests.exe" --gtest_brief=1); then fail "core_tests.exe"; fi
