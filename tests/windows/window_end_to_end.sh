@@ -83,7 +83,7 @@ expect_ended() {
   local how=$1 code
   for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$program_pid" 2>/dev/null; then
-    fail "$how did not end the program"
+    fail "$how did not end the program; the window: $(places && line window), focus $(line focus)"
     kill "$program_pid"
   fi
   wait "$program_pid"; code=$?
@@ -249,7 +249,10 @@ start_program && {
   places; read -r wx wy ww _ <<<"$(line window)"
   # The close button is the last of the caption buttons, at the right end
   # of the title bar, inside the frame.
-  xdotool mousemove $((wx + ww - 14)) $((wy + 13)) click 1
+  # Pressed and released apart: wine tracks the press on a caption button
+  # until the release, as Windows does.
+  xdotool mousemove $((wx + ww - 14)) $((wy + 13)); sleep 0.5
+  xdotool mousedown 1; sleep 0.2; xdotool mouseup 1
   expect_ended "the close button"
 }
 
