@@ -8,6 +8,8 @@
 //   focus NAME              the control with the keyboard focus
 //   selection NAME FROM TO  the selection of each edit box
 //   message TEXT            the text of a message box (its static text)
+//   closebutton X Y         the middle of the title bar's close button, as
+//                           the window's own hit test finds it
 // form_places CAPTION WIDTH HEIGHT: first gives the window that outer size,
 // as dragging its frame would.
 // Exit code 1 when no window has the caption.
@@ -62,6 +64,27 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM) {
     return TRUE;
 }
 
+// Asks the window which part of it lies under each point of its top rows,
+// from the right; the close button is where it answers HTCLOSE.
+bool IsCloseButton(HWND window, LONG x, LONG y) {
+    return ::SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
+}
+
+void PrintCloseButton(HWND window, const RECT& outer) {
+    for (LONG y = outer.top; y < outer.top + 48 && y < outer.bottom; ++y) {
+        LONG x = outer.right - 1;
+        while (x > outer.right - 120 && !IsCloseButton(window, x, y)) --x;
+        if (!IsCloseButton(window, x, y)) continue;
+        LONG left = x;
+        while (IsCloseButton(window, left - 1, y)) --left;
+        const LONG middleX = (left + x) / 2;
+        LONG bottom = y;
+        while (IsCloseButton(window, middleX, bottom + 1)) ++bottom;
+        std::printf("closebutton %ld %ld\n", middleX, (y + bottom) / 2);
+        return;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +106,7 @@ int main(int argc, char** argv) {
     ::OffsetRect(&client, origin.x, origin.y);
     PrintRect("client", client);
     std::printf("\n");
+    PrintCloseButton(window, outer);
     const LONG style = ::GetWindowLongA(window, GWL_STYLE);
     std::printf("scrollbars %d %d\n", (style & WS_HSCROLL) ? 1 : 0, (style & WS_VSCROLL) ? 1 : 0);
     ::EnumChildWindows(window, &PrintControl, 0);

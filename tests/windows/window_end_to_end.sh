@@ -246,12 +246,11 @@ start_program && {
   expect_documents_as_linux "the press with the separator '.'"
   remove_documents
   set_decimal_separator ","
-  places; read -r wx wy ww _ <<<"$(line window)"
-  # The close button is the last of the caption buttons, at the right end
-  # of the title bar, inside the frame.
+  places
+  read -r close_x close_y <<<"$(line closebutton)"
   # Pressed and released apart: wine tracks the press on a caption button
   # until the release, as Windows does.
-  xdotool mousemove $((wx + ww - 14)) $((wy + 13)); sleep 0.5
+  xdotool mousemove "$close_x" "$close_y"; sleep 0.5
   xdotool mousedown 1; sleep 0.2; xdotool mouseup 1
   expect_ended "the close button"
 }
