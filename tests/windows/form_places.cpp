@@ -1,6 +1,7 @@
 // form_places CAPTION: prints, for the top-level window with that caption,
 // what the window test checks, one item a line, rectangles in screen pixels
 // as "left top width height":
+//   dpi N                   the screen's density
 //   window L T W H          the outer window
 //   client L T W H          the client area
 //   scrollbars H V          1 where the horizontal / vertical bar is shown
@@ -89,12 +90,18 @@ void PrintCloseButton(HWND window, const RECT& outer) {
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 4) return 2;
+    // The program scales itself; so that its places are seen in the same
+    // pixels, this helper must not be scaled by the system either.
+    ::SetProcessDPIAware();
     const HWND window = ::FindWindowA(nullptr, argv[1]);
     if (window == nullptr) return 1;
     if (argc == 4) {
         ::SetWindowPos(window, nullptr, 0, 0, std::atoi(argv[2]), std::atoi(argv[3]),
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    const HDC screen = ::GetDC(nullptr);
+    std::printf("dpi %d\n", ::GetDeviceCaps(screen, LOGPIXELSY));
+    ::ReleaseDC(nullptr, screen);
     RECT outer;
     ::GetWindowRect(window, &outer);
     PrintRect("window", outer);

@@ -56,6 +56,9 @@ start_wine_prefix "$build/wine" || exit 1
 for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
   run_wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 done
+# Wine reads the density when its server starts: start it again.
+stop_wine_prefix
+start_wine_prefix "$build/wine" || exit 1
 set_decimal_separator ","
 note "Xvfb on $DISPLAY, wine's LogPixels $dpi"
 
@@ -132,6 +135,7 @@ if [[ -n $screenshot ]]; then
   import -window root -crop 728x453+338+123 +repage "$screenshot" && note "screenshot $screenshot"
 fi
 
+[[ $(places && line dpi) == "$dpi" ]] || fail "the screen's density is $(line dpi), not $dpi"
 note "caption, place and size"
 xdotool search --name "^$caption\$" >/dev/null || fail "no X window with the caption"
 places
