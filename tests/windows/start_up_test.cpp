@@ -1,19 +1,19 @@
-// The start-up of both programs on Windows: the floating-point unit in the
-// program's environment and the separator of the thread's locale.
+// The start-up of both programs on Windows: rounding to nearest with no
+// condition flag left, and the separator of the thread's locale.
 #include "platform/start_up.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cfenv>
+
 #include "platform/decimal_separator.h"
-#include "platform/fp_environment.h"
 
 namespace rs {
 namespace {
 
-TEST(WindowsStartUp, SetsTheFloatingPointUnitAndReadsTheThreadLocalesSeparator) {
+TEST(WindowsStartUp, RoundsToNearestAndReadsTheThreadLocalesSeparator) {
     const LCID saved = ::GetThreadLocale();
-    const std::uint16_t savedControlWord = CurrentX87ControlWord();
     const struct {
         const char* name;
         LANGID language;
@@ -26,14 +26,14 @@ TEST(WindowsStartUp, SetsTheFloatingPointUnitAndReadsTheThreadLocalesSeparator) 
         SCOPED_TRACE(c.name);
         if (MAKELCID(c.language, SORT_DEFAULT) == ::GetUserDefaultLCID()) continue;
         ASSERT_TRUE(::SetThreadLocale(MAKELCID(c.language, SORT_DEFAULT)));
-        const std::uint16_t otherWord = 0x0E7F;  // 53-bit significand, rounding towards zero
-        asm volatile("fldcw %0" : : "m"(otherWord));
+        std::fesetround(FE_TOWARDZERO);
+        std::feraiseexcept(FE_INEXACT);
         SetDecimalSeparator('#');
         StartUpProgram();
-        EXPECT_EQ(CurrentX87ControlWord(), kProgramControlWord);
+        EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
         EXPECT_EQ(DecimalSeparator(), c.expected);
     }
-    asm volatile("fldcw %0" : : "m"(savedControlWord));
     ::SetThreadLocale(saved);
 }
 
