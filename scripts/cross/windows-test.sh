@@ -86,6 +86,15 @@ for setting in point comma; do
     case=$scratch/corpus/$setting-$((i / 2))
     run_linux "$case/linux" "$locale" "$target" "$epsilon"
     run_windows "$case/windows" "$target" "$epsilon"
+    if ! diff -r "$case/linux" "$case/windows" >/dev/null && [[ ! -s $case/windows/message ]] &&
+       [[ ! -e $case/windows/sum_rearranged.tex ]]; then
+      # Seen once here: wine started no program at all (no output, no file,
+      # though the same run passed every time after). The program itself is
+      # deterministic, so a run without any trace is tried once more, openly.
+      note "'$target' '$epsilon' under '$separator': no trace of a run (exit $(cat "$case/windows/code")), once more"
+      rm -rf "$case/windows"
+      run_windows "$case/windows" "$target" "$epsilon"
+    fi
     if ! diff -r "$case/linux" "$case/windows" >/dev/null; then
       fail "'$target' '$epsilon' under '$separator': $(diff -r "$case/linux" "$case/windows" | head -c 300)"
     fi
