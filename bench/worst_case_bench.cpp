@@ -1,7 +1,8 @@
-// Times the worst-case run (target 0.5, tolerance 1e-13: 83970 terms, about
-// 2 MB) against its floor: the same bytes written to the same directory in
-// 128-byte write calls, with nothing computed. Prints both medians, their
-// ratio and the heap allocations of one run.
+// Times the worst-case run (target 0.5, tolerance 1e-13: 83971 terms, about
+// 2 MB) against its floor: the same term table built and the same bytes
+// written to the same directory in 128-byte write calls, with nothing else
+// computed. Prints both medians, their ratio, the table's build time and the
+// heap allocations of one run.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "calc/calculation_run.h"
+#include "calc/term_table.h"
 #include "platform/fp_environment.h"
 
 namespace {
@@ -43,7 +45,12 @@ void WriteIn128ByteCalls(const char* name, const std::string& bytes) {
     ::close(fd);
 }
 
+// Builds the term table and keeps one entry, so that the build is not left out.
+volatile double tableSink;
+void BuildTable() { tableSink = rs::BuildTermTable()[rs::kTableSize]; }
+
 void Floor() {
+    BuildTable();
     WriteIn128ByteCalls(rs::kDocumentName, documentBytes);
     WriteIn128ByteCalls(rs::kSummaryName, summaryBytes);
 }
@@ -87,16 +94,18 @@ int main(int argc, char** argv) {
     documentBytes = Slurp(rs::kDocumentName);
     summaryBytes = Slurp(rs::kSummaryName);
 
-    std::vector<double> runs, floors;
-    for (int round = 0; round < rounds; ++round) {  // interleaved, so both see the same machine
+    std::vector<double> runs, floors, tables;
+    for (int round = 0; round < rounds; ++round) {  // interleaved, so all see the same machine
         runs.push_back(SecondsOf(WorstCaseRun));
         floors.push_back(SecondsOf(Floor));
+        tables.push_back(SecondsOf(BuildTable));
     }
-    const double run = Median(runs), floor = Median(floors);
+    const double run = Median(runs), floor = Median(floors), table = Median(tables);
     std::printf("document bytes          %zu (+ %zu summary)\n", documentBytes.size(), summaryBytes.size());
     std::printf("worst-case run (median) %.3f ms\n", run * 1e3);
     std::printf("floor (median)          %.3f ms\n", floor * 1e3);
     std::printf("ratio run / floor       %.3f\n", run / floor);
+    std::printf("term table (median)     %.3f ms\n", table * 1e3);
     std::printf("heap allocations / run  %ld\n", perRun);
     std::filesystem::current_path("/");
     std::filesystem::remove_all(directory);

@@ -7,11 +7,14 @@
 namespace rs {
 
 std::vector<double> BuildTermTable() {
-    std::vector<double> table(kTableSize + 1);
+    // Reserved, not sized: the entries are written once, not zeroed first.
+    std::vector<double> table;
+    table.reserve(kTableSize + 1);
+    table.push_back(0.0);  // entry 0, unused
     const Extended one = 1;
     for (std::int32_t i = 1; i <= kTableSize; ++i) {
         const double term = ToDouble(one / Extended(i));
-        table[i] = (i % 2 == 0) ? -term : term;
+        table.push_back((i % 2 == 0) ? -term : term);
     }
     return table;
 }

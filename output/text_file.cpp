@@ -1,6 +1,5 @@
 #include "output/text_file.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "output/number_field.h"
@@ -10,7 +9,26 @@
 namespace rs {
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
+constexpr std::size_t kLongestInteger = 11;  // a sign and ten digits
+
+// How many decimal digits a magnitude has (one for zero).
+std::size_t DigitCount(std::uint32_t magnitude) {
+    std::size_t count = 1;
+    for (std::uint32_t power = 10; count < 10 && magnitude >= power; power *= 10) ++count;
+    return count;
+}
+
+// Writes the decimal text of a value at text, a minus in front of a negative
+// one, and returns its length. The digits come from the magnitude taken as
+// unsigned, so that the most negative value has one too.
+std::size_t FormatInteger(std::int32_t value, char* text) {
+    const bool negative = value < 0;
+    std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    if (negative) *text++ = '-';
+    const std::size_t digits = DigitCount(magnitude);
+    for (char* digit = text + digits; digit != text; magnitude /= 10) *--digit = static_cast<char>('0' + magnitude % 10);
+    return (negative ? 1 : 0) + digits;
+}
 
 }  // namespace
 
@@ -47,7 +65,7 @@ void TextFile::WriteBlock(const char* data, std::size_t size) {
     committed_ += static_cast<std::int64_t>(size);
 }
 
-void TextFile::Append(const char* data, std::size_t size) {
+void TextFile::AppendFillingBlocks(const char* data, std::size_t size) {
     while (size > 0) {
         const std::size_t room = kBufferSize - fill_;
         const std::size_t part = size < room ? size : room;
@@ -65,17 +83,18 @@ void TextFile::Append(const char* data, std::size_t size) {
 void TextFile::WriteText(std::string_view text) { Append(text.data(), text.size()); }
 
 void TextFile::WriteInteger(std::int32_t value) {
-    char digits[12];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    Append(digits, static_cast<std::size_t>(result.ptr - digits));
+    if (kBufferSize - fill_ > kLongestInteger) {
+        fill_ += FormatInteger(value, buffer_ + fill_);  // in place: the block does not fill
+    } else {
+        char text[kLongestInteger];
+        Append(text, FormatInteger(value, text));
+    }
 }
 
 void TextFile::WriteNumber(Extended value, int width, int decimals) {
     const std::string field = FormatNumberField(value, width, decimals);
     Append(field.data(), field.size());
 }
-
-void TextFile::EndLine() { Append(kLineEnd, 2); }
 
 void TextFile::CloseText() {
     if (file_ == os::kNoFile) return;

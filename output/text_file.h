@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,17 +30,32 @@ public:
     // Raises EInOutError and stays closed on failure, leaving an existing
     // file unchanged when it was refused because somebody else writes it.
     void CreateText(const std::string& name);
+    // A string literal's length is known where it is written: no search for its end.
+    template <std::size_t N>
+    void WriteText(const char (&literal)[N]) {
+        Append(literal, N - 1);
+    }
     void WriteText(std::string_view text);
     void WriteInteger(std::int32_t value);
     void WriteNumber(Extended value, int width, int decimals);
-    void EndLine();
+    void EndLine() { WriteText("\r\n"); }
     // Writes the buffered rest and closes the file.
     void CloseText();
 
     bool IsOpen() const { return file_ != os::kNoFile; }
 
 private:
-    void Append(const char* data, std::size_t size);
+    // Most pieces fit into the block with room to spare; only those that fill
+    // it take the way through the writes.
+    void Append(const char* data, std::size_t size) {
+        if (fill_ + size < kBufferSize) {
+            std::memcpy(buffer_ + fill_, data, size);
+            fill_ += size;
+        } else {
+            AppendFillingBlocks(data, size);
+        }
+    }
+    void AppendFillingBlocks(const char* data, std::size_t size);
     void WriteBlock(const char* data, std::size_t size);
     [[noreturn]] void FailAndRelease(int code);
     void Release();
