@@ -11,9 +11,8 @@ std::vector<double> BuildTermTable() {
     std::vector<double> table;
     table.reserve(kTableSize + 1);
     table.push_back(0.0);  // entry 0, unused
-    const Extended one = 1;
-    for (std::int32_t i = 1; i <= kTableSize; ++i) {
-        const double term = ToDouble(one / Extended(i));
+    for (std::uint32_t i = 1; i <= kTableSize; ++i) {
+        const double term = ToDouble(Reciprocal(i));
         table.push_back((i % 2 == 0) ? -term : term);
     }
     return table;

@@ -255,6 +255,17 @@ Extended operator/(Extended a, Extended b) {
     return Round(negative, exponent, MakeWide(quotient, RemainderOfDivision(remainder, y.significand)));
 }
 
+Extended Reciprocal(std::uint32_t n) {
+    // n = d * 2^(shift - 63) with d's top bit set, so 1 / n = 2^(63 - shift) / d.
+    const int shift = __builtin_clzll(n);
+    const std::uint64_t d = std::uint64_t{n} << shift;
+    if (d == kIntegerBit) return PackNormal(false, shift - 63, kIntegerBit);  // a power of two: exact
+    // Otherwise 2^127 / d lies strictly between 2^63 and 2^64: a full significand and its remainder.
+    std::uint64_t remainder;
+    const std::uint64_t quotient = DivideWide(MakeWide(kIntegerBit, 0), d, remainder);
+    return Round(false, shift - 64, MakeWide(quotient, RemainderOfDivision(remainder, d)));
+}
+
 Extended operator-(Extended value) {
     return Extended::FromBits(static_cast<std::uint16_t>(value.SignAndExponent() ^ kSignBit), value.Significand());
 }

@@ -61,6 +61,10 @@ Extended operator/(Extended a, Extended b);
 Extended operator-(Extended value);
 Extended Abs(Extended value);
 
+// 1 / n for n >= 1, rounded as Extended(1) / Extended(n) is, with one
+// integer division and none of the general division's case analysis.
+Extended Reciprocal(std::uint32_t n);
+
 inline Extended& operator+=(Extended& a, Extended b) { return a = a + b; }
 inline Extended& operator-=(Extended& a, Extended b) { return a = a - b; }
 inline Extended& operator*=(Extended& a, Extended b) { return a = a * b; }

@@ -148,6 +148,27 @@ TEST(ExtendedConversions, AreExact) {
         EXPECT_EQ(DoubleBits(ToDouble(Extended(d))), DoubleBits(d)) << d;
 }
 
+// The reciprocal's own division must round exactly as the general one: for
+// every n up to 2^20 (the term table's 100000 among them) and for the
+// largest divisors, where the quotient's last bits decide.
+TEST(ExtendedReciprocal, MatchesTheGeneralDivision) {
+    const auto expectSame = [](std::uint32_t n) {
+        const Extended general = Extended(1) / Extended(std::uint64_t{n});
+        const Extended fast = Reciprocal(n);
+        if (fast.SignAndExponent() != general.SignAndExponent() || fast.Significand() != general.Significand()) {
+            ADD_FAILURE() << "1/" << n << ": " << HexOf(fast) << " instead of " << HexOf(general);
+            return false;
+        }
+        return true;
+    };
+    for (std::uint32_t n = 1; n <= (1u << 20); ++n)
+        if (!expectSame(n)) break;
+    for (std::uint32_t n = UINT32_MAX; n > UINT32_MAX - 1000; --n)
+        if (!expectSame(n)) break;
+    EXPECT_EQ(HexOf(Reciprocal(3)), HexOf(Bits(0x3FFD, 0xAAAAAAAAAAAAAAAB)));
+    EXPECT_EQ(HexOf(Reciprocal(1u << 31)), HexOf(Bits(0x3FE0, kTop)));
+}
+
 TEST(ExtendedRounding, ToIntegerTiesToEven) {
     EXPECT_EQ(RoundToInteger(2.5), 2);
     EXPECT_EQ(RoundToInteger(3.5), 4);
