@@ -12,7 +12,7 @@ std::vector<double> BuildTermTable() {
     table.reserve(kTableSize + 1);
     table.push_back(0.0);  // entry 0, unused
     for (std::uint32_t i = 1; i <= kTableSize; ++i) {
-        const double term = ToDouble(Reciprocal(i));
+        const double term = ReciprocalAsDouble(i);
         table.push_back((i % 2 == 0) ? -term : term);
     }
     return table;

@@ -266,6 +266,41 @@ Extended Reciprocal(std::uint32_t n) {
     return Round(false, shift - 64, MakeWide(quotient, RemainderOfDivision(remainder, d)));
 }
 
+namespace {
+
+// Divisors below this bound have double quotients 1.0 / n whose exact
+// remainder fits the 128-bit integers.
+constexpr std::uint32_t kSmallDivisorLimit = 1u << 17;
+
+// Whether q = M * 2^E, the double quotient of 1 / n, lies closer to 1 / n
+// than half its unit less half a unit of the extended format. Then 1 / n
+// rounded to 64 bits stays strictly between the two halfway points around
+// q, and rounding that to double gives q as well. A power of two (M = 2^52)
+// has a finer unit below it and is left to the exact way.
+bool RoundsToTheSameDouble(double q, std::uint32_t n) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &q, sizeof bits);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
+    if (m == std::uint64_t{1} << 52 || e >= 0 || e <= -127) return false;
+    // 1 / n - q = D * 2^e / n with the integer D = 2^-e - m * n; the unit of q is 2^e and the
+    // extended format's unit there is 2^(e - 11), so the test is |D| < n * (1/2 - 1/2^12).
+    const Wide power = Wide{1} << -e;
+    const Wide product = MultiplyWide(m, n);
+    const Wide distance = power > product ? power - product : product - power;
+    return distance * 4096 < Wide{2047} * n;
+}
+
+}  // namespace
+
+double ReciprocalAsDouble(std::uint32_t n) {
+    if (n < kSmallDivisorLimit) {
+        const double q = 1.0 / static_cast<double>(n);
+        if (RoundsToTheSameDouble(q, n)) return q;
+    }
+    return ToDouble(Reciprocal(n));
+}
+
 Extended operator-(Extended value) {
     return Extended::FromBits(static_cast<std::uint16_t>(value.SignAndExponent() ^ kSignBit), value.Significand());
 }

@@ -64,6 +64,10 @@ Extended Abs(Extended value);
 // 1 / n for n >= 1, rounded as Extended(1) / Extended(n) is, with one
 // integer division and none of the general division's case analysis.
 Extended Reciprocal(std::uint32_t n);
+// ToDouble(Reciprocal(n)): for n below 2^17 mostly the double quotient
+// 1.0 / n, taken only where its exact remainder shows that rounding through
+// the extended format first cannot give another double.
+double ReciprocalAsDouble(std::uint32_t n);
 
 inline Extended& operator+=(Extended& a, Extended b) { return a = a + b; }
 inline Extended& operator-=(Extended& a, Extended b) { return a = a - b; }

@@ -169,6 +169,23 @@ TEST(ExtendedReciprocal, MatchesTheGeneralDivision) {
     EXPECT_EQ(HexOf(Reciprocal(1u << 31)), HexOf(Bits(0x3FE0, kTop)));
 }
 
+// The double reciprocal takes the hardware quotient only where rounding
+// through the extended format gives the same double: checked for every n up
+// to 2^20, past the bound of its quick way, against the general division.
+TEST(ExtendedReciprocal, AsDoubleMatchesTheGeneralDivisionRoundedTwice) {
+    int hardCases = 0;
+    for (std::uint32_t n = 1; n <= (1u << 20); ++n) {
+        const double general = ToDouble(Extended(1) / Extended(std::uint64_t{n}));
+        const double fast = ReciprocalAsDouble(n);
+        if (DoubleBits(fast) != DoubleBits(general)) {
+            ADD_FAILURE() << "1/" << n << ": " << fast << " instead of " << general;
+            break;
+        }
+        if (n <= 100000 && DoubleBits(general) != DoubleBits(1.0 / n)) ++hardCases;
+    }
+    EXPECT_EQ(hardCases, 41);  // the entries where rounding twice gives another double than rounding once
+}
+
 TEST(ExtendedRounding, ToIntegerTiesToEven) {
     EXPECT_EQ(RoundToInteger(2.5), 2);
     EXPECT_EQ(RoundToInteger(3.5), 4);
