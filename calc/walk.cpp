@@ -9,7 +9,7 @@ namespace {
 constexpr std::int32_t kIndexLimit = 99990;
 
 // The running sum plus a term: added in extended, rounded to double.
-double Add(double runningSum, double term) { return ToDouble(Extended(runningSum) + Extended(term)); }
+double Add(double runningSum, double term) { return SumAsDouble(runningSum, term); }
 
 // |target - running sum| in extended, not rounded to double.
 Extended Distance(double target, double runningSum) { return Abs(Extended(target) - Extended(runningSum)); }

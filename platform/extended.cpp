@@ -268,6 +268,10 @@ Extended Reciprocal(std::uint32_t n) {
 
 namespace {
 
+// The quick ways take double operations as rounded once, to double; where
+// they are evaluated in a wider format (the x87 unit) only the exact ways run.
+constexpr bool kDoubleOperationsAreExact = FLT_EVAL_METHOD == 0;
+
 // Divisors below this bound have double quotients 1.0 / n whose exact
 // remainder fits the 128-bit integers.
 constexpr std::uint32_t kSmallDivisorLimit = 1u << 17;
@@ -293,12 +297,41 @@ bool RoundsToTheSameDouble(double q, std::uint32_t n) {
 
 }  // namespace
 
+// Whether a double sum lies closer to the exact sum (sum + error) than half
+// its unit less half a unit of the extended format: then the exact sum
+// rounded to 64 bits stays strictly between the two halfway points around
+// the sum, and rounding that to double gives the sum as well. A power of two
+// has a finer unit below it, and sums near the ends of the range are left
+// to the exact way.
+bool IsClearOfTheHalfwayPoints(double sum, double error) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &sum, sizeof bits);
+    const int field = static_cast<int>((bits >> 52) & 0x7FF);
+    if (field <= 100 || field == 0x7FF || (bits & ((std::uint64_t{1} << 52) - 1)) == 0) return false;
+    const std::uint64_t halfUnitBits = static_cast<std::uint64_t>(field - 53) << 52;
+    double halfUnit;
+    std::memcpy(&halfUnit, &halfUnitBits, sizeof halfUnit);
+    const double bound = halfUnit - halfUnit * 0x1p-11;  // exact: eleven significant bits
+    return std::fabs(error) < bound;
+}
+
 double ReciprocalAsDouble(std::uint32_t n) {
-    if (n < kSmallDivisorLimit) {
+    if (kDoubleOperationsAreExact && n < kSmallDivisorLimit) {
         const double q = 1.0 / static_cast<double>(n);
         if (RoundsToTheSameDouble(q, n)) return q;
     }
     return ToDouble(Reciprocal(n));
+}
+
+double SumAsDouble(double a, double b) {
+    if (kDoubleOperationsAreExact) {
+        const double sum = a + b;
+        // The exact error of the rounded sum (Knuth's two-sum): a + b = sum + error.
+        const double bPart = sum - a;
+        const double error = (a - (sum - bPart)) + (b - bPart);
+        if (IsClearOfTheHalfwayPoints(sum, error)) return sum;
+    }
+    return ToDouble(Extended(a) + Extended(b));
 }
 
 Extended operator-(Extended value) {

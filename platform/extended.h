@@ -68,6 +68,10 @@ Extended Reciprocal(std::uint32_t n);
 // 1.0 / n, taken only where its exact remainder shows that rounding through
 // the extended format first cannot give another double.
 double ReciprocalAsDouble(std::uint32_t n);
+// ToDouble(Extended(a) + Extended(b)): mostly the double sum a + b, taken
+// only where its exact error shows that rounding through the extended format
+// first cannot give another double.
+double SumAsDouble(double a, double b);
 
 inline Extended& operator+=(Extended& a, Extended b) { return a = a + b; }
 inline Extended& operator-=(Extended& a, Extended b) { return a = a - b; }

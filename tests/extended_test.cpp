@@ -186,6 +186,50 @@ TEST(ExtendedReciprocal, AsDoubleMatchesTheGeneralDivisionRoundedTwice) {
     EXPECT_EQ(hardCases, 41);  // the entries where rounding twice gives another double than rounding once
 }
 
+// The double sum goes the quick way only where rounding through the extended
+// format gives the same double. Named sums at and around the halfway points,
+// where rounding twice decides, then a sweep of pairs over exponent gaps up
+// to 70 and both signs, all against the general addition.
+struct SumCase {
+    const char* name;
+    double a;
+    double b;
+};
+
+const SumCase kSumCases[] = {
+    {"exact tie, kept even", 1.0, 0x1p-53},
+    {"just above the tie: extended rounds onto it, then to even", 1.0, 0x1p-53 + 0x1p-66},
+    {"above the tie by half an extended unit", 1.0 + 0x1p-52, 0x1p-53 + 0x1p-65},
+    {"just below the tie", 1.0 + 0x1p-52, 0x1p-53 - 0x1p-75},
+    {"below a power of two", 2.0, -0x1p-53 - 0x1p-70},
+    {"far below the unit", 0.5, 0x1p-80},
+    {"cancellation", 0.49999999999999994, -0.5},
+    {"a walk's sum and term", 0.49999316000000000, 1.0 / 83971},
+    {"overflow", 1.7976931348623157e308, 1e292},
+    {"denormal result", 0x1p-1022, -0x1.8p-1022},
+    {"infinity and NaN", INFINITY, NAN},
+};
+
+TEST(ExtendedSum, AsDoubleMatchesTheGeneralAdditionRoundedTwice) {
+    const auto general = [](double a, double b) { return ToDouble(Extended(a) + Extended(b)); };
+    for (const SumCase& c : kSumCases)
+        EXPECT_EQ(DoubleBits(SumAsDouble(c.a, c.b)), DoubleBits(general(c.a, c.b))) << c.name;
+    std::uint64_t state = 0x9E3779B97F4A7C15;
+    const auto next = [&state] { return state = state * 6364136223846793005 + 1442695040888963407; };
+    for (int i = 0; i < 2000000; ++i) {
+        const double a = 1.0 + static_cast<double>(next() >> 12) * 0x1p-52;
+        const std::uint64_t r = next();
+        double b = std::ldexp(1.0 + static_cast<double>(r >> 12) * 0x1p-52, -static_cast<int>(r % 71));
+        if (r & 0x800) b = -b;
+        // Half of the pairs have a b whose low bits make the sum land near a halfway point.
+        if (r & 0x400) b = std::ldexp(std::nearbyint(std::ldexp(b, 64)), -64);
+        if (DoubleBits(SumAsDouble(a, b)) != DoubleBits(general(a, b))) {
+            ADD_FAILURE() << std::hexfloat << a << " + " << b;
+            break;
+        }
+    }
+}
+
 TEST(ExtendedRounding, ToIntegerTiesToEven) {
     EXPECT_EQ(RoundToInteger(2.5), 2);
     EXPECT_EQ(RoundToInteger(3.5), 4);
