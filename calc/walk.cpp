@@ -11,8 +11,14 @@ constexpr std::int32_t kIndexLimit = 99990;
 // The running sum plus a term: added in extended, rounded to double.
 double Add(double runningSum, double term) { return SumAsDouble(runningSum, term); }
 
-// |target - running sum| in extended, not rounded to double.
-Extended Distance(double target, double runningSum) { return Abs(Extended(target) - Extended(runningSum)); }
+// |target - running sum| in extended, not rounded to double. Within a factor
+// of two of each other the double difference is exact (Sterbenz), and an
+// exact difference is the extended one too; that is every crossing near the
+// target.
+Extended Distance(double target, double runningSum) {
+    if (runningSum >= target / 2 && runningSum <= target * 2) return Abs(Extended(target - runningSum));
+    return Abs(Extended(target) - Extended(runningSum));
+}
 
 class Walk {
 public:
