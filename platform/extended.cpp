@@ -286,16 +286,15 @@ bool RoundsToTheSameDouble(double q, std::uint32_t n) {
     std::memcpy(&bits, &q, sizeof bits);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
-    if (m == std::uint64_t{1} << 52 || e >= 0 || e <= -127) return false;
-    // 1 / n - q = D * 2^e / n with the integer D = 2^-e - m * n; the unit of q is 2^e and the
-    // extended format's unit there is 2^(e - 11), so the test is |D| < n * (1/2 - 1/2^12).
-    const Wide power = Wide{1} << -e;
-    const Wide product = MultiplyWide(m, n);
-    const Wide distance = power > product ? power - product : product - power;
-    return distance * 4096 < Wide{2047} * n;
+    if (m == std::uint64_t{1} << 52 || e > -53 || e < -70) return false;
+    // 1 / n - q = D * 2^e / n with the integer D = 2^-e - M * n. The quotient is rounded
+    // correctly, so |D| <= n / 2 and D is exact modulo 2^64. The unit of q is 2^e and
+    // the extended format's unit there is 2^(e - 11), so the test is |D| < n * (1/2 - 1/2^12).
+    const std::uint64_t power = -e < 64 ? std::uint64_t{1} << -e : 0;  // 2^-e modulo 2^64
+    const auto d = static_cast<std::int64_t>(power - m * n);
+    const std::uint64_t distance = static_cast<std::uint64_t>(d < 0 ? -d : d);
+    return distance * 4096 < std::uint64_t{2047} * n;
 }
-
-}  // namespace
 
 // Whether a double sum lies closer to the exact sum (sum + error) than half
 // its unit less half a unit of the extended format: then the exact sum
@@ -314,6 +313,8 @@ bool IsClearOfTheHalfwayPoints(double sum, double error) {
     const double bound = halfUnit - halfUnit * 0x1p-11;  // exact: eleven significant bits
     return std::fabs(error) < bound;
 }
+
+}  // namespace
 
 double ReciprocalAsDouble(std::uint32_t n) {
     if (kDoubleOperationsAreExact && n < kSmallDivisorLimit) {
