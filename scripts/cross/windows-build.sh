@@ -27,7 +27,7 @@ if ((${#need_packages[@]} > 0)); then
   apt-get install -y --no-install-recommends "${need_packages[@]}"
 fi
 
-toolchain=$source_dir/scripts/cross/windows-toolchain.cmake
+toolchain=$source_dir/cmake/x86_64-w64-mingw32.cmake
 
 # GoogleTest for Windows, once per build folder.
 gtest_prefix=$dir/googletest
