@@ -10,33 +10,13 @@
 
 #include "calc/calculation_run.h"
 #include "platform/failures.h"
+#include "windows_scratch_directory.h"
 
 namespace rs {
 namespace {
 
-std::string ReadAll(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class WindowsCalculationRun : public ::testing::Test {
+class WindowsCalculationRun : public WindowsScratchDirectory {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("riemann-run-" + std::to_string(::GetCurrentProcessId()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        std::filesystem::current_path(directory_);
-    }
-
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
-
     static void ExpectDefaultRunToFailWith(int code, const char* message) {
         try {
             RunCalculation(1.618033989, 0.001);
@@ -47,10 +27,6 @@ protected:
         }
     }
 
-    std::filesystem::path directory_;
-
-private:
-    std::filesystem::path previous_;
 };
 
 TEST_F(WindowsCalculationRun, DocumentHeldByAnotherWriterIsRefusedAndKept) {

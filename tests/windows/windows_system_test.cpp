@@ -10,39 +10,13 @@
 #include <string>
 
 #include "platform/system.h"
+#include "windows_scratch_directory.h"
 
 namespace rs::os {
 namespace {
 
-std::string ReadAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-}
-
-// A fresh directory under the temporary folder, the current directory for
-// the test's duration.
-class WindowsFiles : public ::testing::Test {
+class WindowsFiles : public WindowsScratchDirectory {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("riemann-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        std::filesystem::current_path(directory_);
-    }
-
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
-
     static constexpr const char* kName = "sum_rearranged.tex";
 
     // Opens the file as another program would, with the given access and
@@ -50,11 +24,6 @@ protected:
     static HANDLE OpenElsewhere(DWORD access, DWORD sharing) {
         return ::CreateFileA(kName, access, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
-
-    std::filesystem::path directory_;
-
-private:
-    std::filesystem::path previous_;
 };
 
 TEST_F(WindowsFiles, EmptiesAnExistingFileAndWritesWholeBlocks) {
