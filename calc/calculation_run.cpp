@@ -21,17 +21,18 @@ public:
     explicit DocumentSteps(TextFile& document) : document_(document) {}
 
     void PositiveTerm(std::int32_t index, double) override {
-        WritePositiveTerm(document_, index);
+        terms_.WritePositiveTerm(document_, index);
         if (++breakCounter_ % 10 == 0) WritePositiveBreak(document_);
     }
 
     void NegativeTerm(std::int32_t index, double) override {
-        WriteNegativeTerm(document_, index);
+        terms_.WriteNegativeTerm(document_, index);
         if (++breakCounter_ % 10 == 0) WriteNegativeBreak(document_);
     }
 
 private:
     TextFile& document_;
+    TermWriter terms_;
     std::int32_t breakCounter_ = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "calc/walk.h"
 
+#include <cmath>
+
 #include "platform/extended.h"
 
 namespace rs {
@@ -11,13 +13,23 @@ constexpr std::int32_t kIndexLimit = 99990;
 // The running sum plus a term: added in extended, rounded to double.
 double Add(double runningSum, double term) { return SumAsDouble(runningSum, term); }
 
-// |target - running sum| in extended, not rounded to double. Within a factor
-// of two of each other the double difference is exact (Sterbenz), and an
-// exact difference is the extended one too; that is every crossing near the
-// target.
-Extended Distance(double target, double runningSum) {
-    if (runningSum >= target / 2 && runningSum <= target * 2) return Abs(Extended(target - runningSum));
-    return Abs(Extended(target) - Extended(runningSum));
+// Whether |target - running sum|, taken in extended and not rounded to
+// double, is below the tolerance, and whether it is at least the tolerance:
+// two tests, since neither holds for a NaN tolerance. Within a factor of two
+// of each other the double difference is exact (Sterbenz), so the double
+// comparison is the extended one; that is every crossing near the target.
+bool IsInsideSterbenzRange(double target, double runningSum) {
+    return runningSum >= target / 2 && runningSum <= target * 2;
+}
+
+bool DistanceIsBelow(double target, double runningSum, double tolerance) {
+    if (IsInsideSterbenzRange(target, runningSum)) return std::fabs(target - runningSum) < tolerance;
+    return Abs(Extended(target) - Extended(runningSum)) < Extended(tolerance);
+}
+
+bool DistanceIsAtLeast(double target, double runningSum, double tolerance) {
+    if (IsInsideSterbenzRange(target, runningSum)) return std::fabs(target - runningSum) >= tolerance;
+    return Abs(Extended(target) - Extended(runningSum)) >= Extended(tolerance);
 }
 
 class Walk {
@@ -39,7 +51,7 @@ private:
             steps_.PositiveTerm(positiveIndex_, runningSum_);
             positiveIndex_ += 2;
             if (positiveIndex_ > kIndexLimit) return false;
-            if (!(runningSum_ <= target_)) return !(Distance(target_, runningSum_) < tolerance_);
+            if (!(runningSum_ <= target_)) return !DistanceIsBelow(target_, runningSum_, tolerance_);
         }
     }
 
@@ -50,14 +62,14 @@ private:
             steps_.NegativeTerm(negativeIndex_, runningSum_);
             negativeIndex_ += 2;
             if (negativeIndex_ > kIndexLimit) return false;
-            if (!(runningSum_ >= target_)) return Distance(target_, runningSum_) >= tolerance_;
+            if (!(runningSum_ >= target_)) return DistanceIsAtLeast(target_, runningSum_, tolerance_);
         }
     }
 
     const std::vector<double>& table_;
     WalkSteps& steps_;
     const double target_;
-    const Extended tolerance_;
+    const double tolerance_;
     double runningSum_ = +0.0;
     std::int32_t positiveIndex_ = 1;
     std::int32_t negativeIndex_ = 2;

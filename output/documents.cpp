@@ -40,18 +40,6 @@ void WriteTargetLine(TextFile& document, double target, bool signFlag) {
     document.EndLine();
 }
 
-void WritePositiveTerm(TextFile& document, std::int32_t index) {
-    document.WriteText("{1 \\over ");
-    document.WriteInteger(index);
-    document.WriteText("}+");
-}
-
-void WriteNegativeTerm(TextFile& document, std::int32_t index) {
-    document.WriteText("\\left(- {1 \\over ");
-    document.WriteInteger(index);
-    document.WriteText("}\\right)+");
-}
-
 void WritePositiveBreak(TextFile& document) {
     document.WriteText("  $$");
     document.EndLine();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "output/term_text.h"
 #include "output/text_file.h"
 
 namespace rs {
@@ -16,8 +17,18 @@ void WriteEmptyLine(TextFile& document);
 void WriteDisplayOpener(TextFile& document);
 // The signed form shows the negated target, that is the typed negative value.
 void WriteTargetLine(TextFile& document, double target, bool signFlag);
-void WritePositiveTerm(TextFile& document, std::int32_t index);
-void WriteNegativeTerm(TextFile& document, std::int32_t index);
+// Writes the terms, "{1 \over 1}+" and "\left(- {1 \over 2}\right)+",
+// each side's text kept from one term to the next.
+class TermWriter {
+public:
+    void WritePositiveTerm(TextFile& document, std::int32_t index) { document.WriteText(positive_.For(index)); }
+    void WriteNegativeTerm(TextFile& document, std::int32_t index) { document.WriteText(negative_.For(index)); }
+
+private:
+    TermText positive_{"{1 \\over ", "}+"};
+    TermText negative_{"\\left(- {1 \\over ", "}\\right)+"};
+};
+
 void WritePositiveBreak(TextFile& document);
 void WriteNegativeBreak(TextFile& document);
 // The signed form shows the negated running sum.

@@ -217,6 +217,22 @@ const DecisionCase kDecisionCases[] = {
     {"DoubleSumHitsTheTargetExactly", 0x1.5555555555555p+0, 0.001,
      "$\\epsilon=$        0.001\r\n\r\n$$\r\n  1.333333333 =  \r\n" + Positive(1) + Positive(3) + Positive(5), "",
      "   input= 1.333333333  suma= 1.333491206   liczba wyrazow:58\r\n"},
+    // Far from the target the distance is taken in extended, where a double
+    // difference would round. 1 - 2^-60 is exact in extended and below the
+    // tolerance of 1, so the first term ends the walk; rounded to double it
+    // would be 1, not within the tolerance, and the walk would go on.
+    {"PositiveCrossingFarFromTheTargetIsTakenInExtended", 0x1p-60, 1,
+     "$\\epsilon=$            1\r\n\r\n$$\r\n  0.000000000 =  \r\n" + Positive(1) +
+         "\\ldots =   1.000000000$$\r\n",
+     kClosing, "   input= 0.000000000  suma= 1.000000000   liczba wyrazow:2\r\n"},
+    // The sum after -1/8 is -0x1.5555555555554p-5; its distance to the target
+    // 0x1.01p-58 is exact in extended and just below the tolerance, the next
+    // double, so the walk ends there. Rounded to double the distance would be
+    // the tolerance itself and the walk would go on.
+    {"NegativeCrossingFarFromTheTargetIsTakenInExtended", 0x1.01p-58, 0x1.5555555555555p-5,
+     "$\\epsilon=$          0.0\r\n\r\n$$\r\n  0.000000000 =  \r\n" + Positive(1) + Negative(2) + Negative(4) +
+         Negative(6) + Negative(8) + "\\ldots =  -0.041666667$$\r\n",
+     kClosing, "   input= 0.000000000  suma=-0.041666667   liczba wyrazow:6\r\n"},
     // The last usable positive term, 1/99989, is the first to cross the
     // target, at a distance of about 4E-6: the index test ends the walk before
     // any closeness test could send it on.
