@@ -1,8 +1,8 @@
 // Times the worst-case run (target 0.5, tolerance 1e-13: 83971 terms, about
 // 2 MB) against its floor: the same term table built and the same bytes
 // written to the same directory in 128-byte write calls, with nothing else
-// computed. Prints both medians, their ratio, the table's build time and the
-// heap allocations of one run.
+// computed. Prints both medians, the median of their ratios round by round,
+// the table's build time and the heap allocations of one run.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -94,17 +94,20 @@ int main(int argc, char** argv) {
     documentBytes = Slurp(rs::kDocumentName);
     summaryBytes = Slurp(rs::kSummaryName);
 
-    std::vector<double> runs, floors, tables;
-    for (int round = 0; round < rounds; ++round) {  // interleaved, so all see the same machine
+    // Interleaved, so that all see the same machine; the ratio is taken
+    // round by round, so that a drift of the machine's speed does not move it.
+    std::vector<double> runs, floors, ratios, tables;
+    for (int round = 0; round < rounds; ++round) {
         runs.push_back(SecondsOf(WorstCaseRun));
         floors.push_back(SecondsOf(Floor));
+        ratios.push_back(runs.back() / floors.back());
         tables.push_back(SecondsOf(BuildTable));
     }
     const double run = Median(runs), floor = Median(floors), table = Median(tables);
     std::printf("document bytes          %zu (+ %zu summary)\n", documentBytes.size(), summaryBytes.size());
     std::printf("worst-case run (median) %.3f ms\n", run * 1e3);
     std::printf("floor (median)          %.3f ms\n", floor * 1e3);
-    std::printf("ratio run / floor       %.3f\n", run / floor);
+    std::printf("ratio run / floor       %.3f (median of %d rounds)\n", Median(ratios), rounds);
     std::printf("term table (median)     %.3f ms\n", table * 1e3);
     std::printf("heap allocations / run  %ld\n", perRun);
     std::filesystem::current_path("/");
