@@ -20,13 +20,20 @@ class TermText {
 public:
     static constexpr std::size_t kLongestWords = 24;
 
-    // The words before and after the index, each at most kLongestWords long.
-    TermText(std::string_view before, std::string_view after);
+    // The words before and after the index, string literals of at most
+    // kLongestWords characters each.
+    template <std::size_t BeforeSize, std::size_t AfterSize>
+    TermText(const char (&before)[BeforeSize], const char (&after)[AfterSize])
+        : TermText(std::string_view(before, BeforeSize - 1), std::string_view(after, AfterSize - 1)) {
+        static_assert(BeforeSize - 1 <= kLongestWords && AfterSize - 1 <= kLongestWords, "words too long");
+    }
 
     // The text of the term with this index; valid until the next call.
     std::string_view For(std::int32_t index);
 
 private:
+    TermText(std::string_view before, std::string_view after);
+
     void WriteWhole(std::int32_t index);
     bool CountUpByTwo();
 

@@ -57,6 +57,8 @@ void TextFile::AppendFillingBlocks(const char* data, std::size_t size) {
     }
 }
 
+void TextFile::WriteText(std::string_view text) { Append(text.data(), text.size()); }
+
 void TextFile::WriteInteger(std::int32_t value) {
     if (kBufferSize - fill_ > kLongestInteger) {
         fill_ += FormatInteger(value, buffer_ + fill_);  // in place: the block does not fill

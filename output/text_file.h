@@ -35,7 +35,7 @@ public:
     void WriteText(const char (&literal)[N]) {
         Append(literal, N - 1);
     }
-    void WriteText(std::string_view text) { Append(text.data(), text.size()); }
+    void WriteText(std::string_view text);
     void WriteInteger(std::int32_t value);
     void WriteNumber(Extended value, int width, int decimals);
     void EndLine() { WriteText("\r\n"); }
