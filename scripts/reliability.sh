@@ -43,10 +43,13 @@ work=$(mktemp -d)
 # Under a comma locale, so that the default texts are read as numbers: the
 # system's, since with LOCPATH the C library itself loses a few bytes (see
 # tests/support/lsan_suppressions.txt).
+# The C++ runtime linked into rearrange keeps one block to the end (see
+# tests/support/valgrind_suppressions.supp).
 for arguments in "0,5 1e-13" "1 0" "1,618033989 0,001"; do
   # shellcheck disable=SC2086
   (cd "$work" && LC_ALL=de_DE.UTF-8 valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
-     --errors-for-leak-kinds=all --track-fds=yes "$root/build-reliability/bin/rearrange" $arguments)
+     --errors-for-leak-kinds=all --track-fds=yes \
+     --suppressions="$root/tests/support/valgrind_suppressions.supp" "$root/build-reliability/bin/rearrange" $arguments)
   status=$?
   echo "valgrind rearrange $arguments: exit $status"
   [[ $status -eq 99 || $status -gt 2 ]] && failed+=("valgrind $arguments")
