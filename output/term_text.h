@@ -4,8 +4,8 @@
 // The walk takes each side's indices in steps of two, so the text is kept
 // from one term to the next and, when the index is the last one plus two,
 // only its digits are counted up in place; any other index is written out
-// whole. A document holds tens of thousands of terms, and writing each index
-// digit by digit was most of the time spent on it.
+// whole. A document holds up to a hundred thousand terms, and writing each
+// index digit by digit was a third of the instructions of the longest run.
 #pragma once
 
 #include <cstddef>
