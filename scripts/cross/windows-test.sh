@@ -11,7 +11,7 @@
 #   - a folder of the document's name: "File access denied.";
 #   - a full disk (a 16 KiB tmpfs, where this machine lets us mount one):
 #     "I/O error 112.", whole 128-byte blocks only;
-#   - the window under Xvfb at 96 and 120 dpi (tests/windows/window_end_to_end.sh).
+#   - the window under Xvfb at 96 and 120 dpi (tests/win32/window_end_to_end.sh).
 # usage: bash scripts/cross/windows-test.sh DIR
 set -uo pipefail
 [[ $# -eq 1 ]] || { echo "usage: windows-test.sh DIR" >&2; exit 2; }
@@ -150,7 +150,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   for dpi in 96 120; do
     screenshot=""
     [[ $dpi == 96 ]] && screenshot=$dir/window-windows.png
-    if ! bash "$source_dir/tests/windows/window_end_to_end.sh" "$dir" "$dpi" $screenshot; then
+    if ! bash "$source_dir/tests/win32/window_end_to_end.sh" "$dir" "$dpi" $screenshot; then
       fail "the window at $dpi dpi"
     fi
   done

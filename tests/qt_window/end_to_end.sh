@@ -2,9 +2,9 @@
 # End-to-end test of the window program under a real X server (Xvfb),
 # driven with xdotool.
 #
-# usage: end_to_end.sh PROGRAM FORM_PLACES CLOSE_REQUEST LOCPATH DPI WM [SCREENSHOT]
+# usage: end_to_end.sh PROGRAM PRINT_CONTROL_PLACES CLOSE_REQUEST LOCPATH DPI WM [SCREENSHOT]
 #   PROGRAM        the riemann-series executable
-#   FORM_PLACES    helper printing the controls' rectangles on the display
+#   PRINT_CONTROL_PLACES  helper printing the controls' rectangles on the display
 #   CLOSE_REQUEST  helper sending a window WM_DELETE_WINDOW
 #   LOCPATH        folder holding the de_DE.UTF-8 locale
 #   DPI            screen density given to the program through Xft.dpi
@@ -29,7 +29,7 @@
 # press). Needs dbus-daemon, at-spi2-core and gdbus for that case.
 set -uo pipefail
 
-program=$1 form_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
+program=$1 control_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
 launcher=()
 [[ -n ${PROGRAM_LAUNCHER:-} ]] && launcher=("$PROGRAM_LAUNCHER")
 # Under an emulator the programs run several times slower (a 4800-letter
@@ -81,7 +81,7 @@ if [[ $wm == openbox ]]; then
 fi
 
 # Where the program's controls are at this density.
-places=$("${launcher[@]}" "$form_places") || { echo "form_places failed" >&2; exit 1; }
+places=$("${launcher[@]}" "$control_places") || { echo "print_control_places failed" >&2; exit 1; }
 seen_dpi=$(awk '$1 == "dpi" {print $2}' <<<"$places")
 [[ $seen_dpi == "$dpi" ]] || fail "the program sees $seen_dpi dpi, not $dpi"
 centre() { awk -v n="$1" '$1 == n {printf "%d %d", $2 + $4 / 2, $3 + $5 / 2}' <<<"$places"; }
