@@ -9,8 +9,8 @@
 
 #include "calc/calculation_run.h"
 #include "calc/term_table.h"
-#include "platform/failures.h"
 #include "calculation_run_expectations.h"
+#include "platform/failures.h"
 
 namespace {
 

@@ -22,7 +22,9 @@ inline std::string HexBits(double value) {
     return buffer;
 }
 
-inline std::string NotANumberMessage(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
+inline std::string NotANumberMessage(const std::string& text) {
+    return "'" + text + "' is not a valid floating point value";
+}
 
 // Checks a reading down to the bit pattern, so that the sign of a zero and
 // the last bit of the significand count.

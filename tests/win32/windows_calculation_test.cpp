@@ -8,8 +8,8 @@
 #include <string>
 
 #include "calc/calculation_run.h"
-#include "platform/failures.h"
 #include "calculation_run_expectations.h"
+#include "platform/failures.h"
 #include "scratch_directory.h"
 
 namespace rs {
