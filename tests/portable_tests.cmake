@@ -7,6 +7,7 @@
 # listed.
 set(portable_test_directory ${CMAKE_CURRENT_LIST_DIR})
 set(portable_test_sources
+  ${portable_test_directory}/application_title_test.cpp
   ${portable_test_directory}/calculation_run_test.cpp
   ${portable_test_directory}/decimal_count_test.cpp
   ${portable_test_directory}/extended_test.cpp
@@ -59,6 +60,8 @@ endfunction()
 # planted faults.
 function(add_portable_tests target)
   target_sources(${target} PRIVATE ${portable_test_sources})
+  # The window programs' shared rules are tested here too: they need no toolkit.
+  target_link_libraries(${target} PRIVATE riemann_form)
   target_include_directories(${target} PRIVATE ${portable_test_directory}/support)
   target_compile_definitions(${target} PRIVATE RIEMANN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
