@@ -24,14 +24,20 @@ set(portable_test_sources
 
 # Copies of the extended type, each with one fault planted, for the test that
 # the differential check against the x87 unit catches such faults. Each copy
-# lives in a namespace of its own. The arguments after the name are pairs of
-# a text and its replacement in platform/extended.h or extended.cpp; a text
-# that is in neither stops the configuration.
+# is the whole type (every file of riemann_extended_type_files: the planted
+# texts and everything the copied operations call) in a namespace of its
+# own, with its includes turned to the copy's files. The arguments after the
+# name are pairs of a text and its replacement in those files; a text that
+# is in none of them stops the configuration.
 function(plant_extended_fault target name)
-  set(sources ${PROJECT_SOURCE_DIR}/platform/extended.h ${PROJECT_SOURCE_DIR}/platform/extended.cpp)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
-  file(READ ${PROJECT_SOURCE_DIR}/platform/extended.h header)
-  file(READ ${PROJECT_SOURCE_DIR}/platform/extended.cpp source)
+  set(copy planted/${name})
+  set(bases "")
+  foreach(file IN LISTS riemann_extended_type_files)
+    cmake_path(GET file FILENAME base)
+    list(APPEND bases ${base})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${file})
+    file(READ ${PROJECT_SOURCE_DIR}/${file} text_${base})
+  endforeach()
   set(pairs ${ARGN})
   list(LENGTH pairs count)
   math(EXPR last "${count} - 1")
@@ -39,19 +45,33 @@ function(plant_extended_fault target name)
     math(EXPR next "${at} + 1")
     list(GET pairs ${at} search)
     list(GET pairs ${next} replacement)
-    string(FIND "${header}${source}" "${search}" found)
-    if(found EQUAL -1)
-      message(FATAL_ERROR "planted fault ${name}: '${search}' is not in platform/extended.*")
+    set(planted FALSE)
+    foreach(base IN LISTS bases)
+      string(FIND "${text_${base}}" "${search}" found)
+      if(NOT found EQUAL -1)
+        string(REPLACE "${search}" "${replacement}" text_${base} "${text_${base}}")
+        set(planted TRUE)
+      endif()
+    endforeach()
+    if(NOT planted)
+      message(FATAL_ERROR "planted fault ${name}: '${search}' is in none of the extended type's files")
     endif()
-    string(REPLACE "${search}" "${replacement}" header "${header}")
-    string(REPLACE "${search}" "${replacement}" source "${source}")
   endforeach()
-  string(REPLACE "#include \"platform/extended.h\"" "#include \"planted/${name}.h\"" source "${source}")
-  string(REPLACE "namespace rs {" "namespace rs::planted_${name} {" header "${header}")
-  string(REPLACE "namespace rs {" "namespace rs::planted_${name} {" source "${source}")
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/planted/${name}.h CONTENT "${header}" @ONLY)
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/planted/${name}.cpp CONTENT "${source}" @ONLY)
-  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/planted/${name}.cpp)
+  foreach(base IN LISTS bases)
+    set(text "${text_${base}}")
+    string(REPLACE "#include \"platform/arithmetic/" "#include \"${copy}/" text "${text}")
+    string(FIND "${text}" "#include \"platform/" outside)
+    string(FIND "${text}" "namespace rs {" opening)
+    if(NOT outside EQUAL -1 OR opening EQUAL -1)
+      message(FATAL_ERROR "planted fault ${name}: ${base} includes a file outside the copy, "
+                          "or opens no 'namespace rs {' to move into the copy's namespace")
+    endif()
+    string(REPLACE "namespace rs {" "namespace rs::planted_${name} {" text "${text}")
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${copy}/${base} CONTENT "${text}" @ONLY)
+    if(base MATCHES "\\.cpp$")
+      target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${copy}/${base})
+    endif()
+  endforeach()
 endfunction()
 
 # Gives a test program the portable tests, with what they need: the shared
