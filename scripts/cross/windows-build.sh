@@ -17,15 +17,14 @@ mkdir -p "$1"
 dir=$(cd "$1" && pwd)
 jobs=${JOBS:-2}
 
+source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/packages.sh"
 need_packages=()
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || need_packages+=(g++-mingw-w64-x86-64-posix)
 [[ -f /usr/src/googletest/CMakeLists.txt ]] || need_packages+=(googletest)
 command -v cmake >/dev/null || need_packages+=(cmake)
 command -v python3 >/dev/null || need_packages+=(python3)
-if ((${#need_packages[@]} > 0)); then
-  echo "installing ${need_packages[*]}"
-  apt-get install -y --no-install-recommends "${need_packages[@]}"
-fi
+install_packages "${need_packages[@]}"
 
 toolchain=$source_dir/cmake/x86_64-w64-mingw32.cmake
 

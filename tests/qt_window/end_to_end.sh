@@ -32,27 +32,15 @@ set -uo pipefail
 program=$1 control_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
 launcher=()
 [[ -n ${PROGRAM_LAUNCHER:-} ]] && launcher=("$PROGRAM_LAUNCHER")
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 # Under an emulator the programs run several times slower (a 4800-letter
 # text typed into a box takes tens of seconds): every wait for them is
 # allowed four times as long.
 time_scale=1
 ((${#launcher[@]})) && time_scale=4
+WAIT_SCALE=$time_scale
 caption="Riemann series theorem by the riemann-series developers"
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-note() { echo "-- $*"; }
-
-# Waits until a command succeeds, polling, for at most $1 seconds (times the
-# emulator's scale).
-wait_for() {
-    local limit=$(($1 * time_scale)); shift
-    local deadline=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.05
-    done
-}
 
 scratch=$(mktemp -d)
 pids=()
@@ -63,7 +51,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 start_xvfb "$scratch/xvfb.log" || exit 1
 pids+=("$XVFB_PID")
 printf 'Xft.dpi: %s\n' "$dpi" | xrdb -nocpp -merge
@@ -456,8 +443,4 @@ box_says() {
 
 broken_pipe_case
 
-if ((failures)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all checks passed"
+end_checks "window end-to-end at $dpi dpi, window manager $wm"

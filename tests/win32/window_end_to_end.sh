@@ -25,18 +25,10 @@ linux_rearrange=$build/linux/bin/rearrange
 caption="Riemann series theorem by the riemann-series developers"
 title=riemann-series
 
-failures=0
-fail() { echo "FAIL ($dpi dpi): $*" >&2; failures=$((failures + 1)); }
-note() { echo "-- $*"; }
-
-wait_for() {
-  local limit=$1; shift
-  local deadline=$((SECONDS + limit))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= deadline)) && return 1
-    sleep 0.1
-  done
-}
+source "$source_dir/scripts/lib/checks.sh"
+FAIL_CONTEXT="($dpi dpi)"
+# Each poll of the window starts a wine process.
+WAIT_INTERVAL=0.1
 
 scratch=$(mktemp -d)
 pids=()
@@ -49,7 +41,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$source_dir/scripts/lib/xvfb.sh"
-source "$source_dir/scripts/cross/wine-prefix.sh"
+source "$source_dir/scripts/lib/wine-prefix.sh"
 start_xvfb "$scratch/xvfb.log" || exit 1
 pids+=("$XVFB_PID")
 start_wine_prefix "$build/wine" || exit 1
@@ -81,11 +73,11 @@ start_program() {
   wait_for 30 places || { fail "the window did not appear"; return 1; }
   wait_for 10 focus_is tr || fail "the focus is not in tr at start"
 }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 # Waits for the program's end and checks its exit code.
 expect_ended() {
   local how=$1 code
-  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$program_pid" 2>/dev/null; then
+  if ! wait_for 10 program_ended; then
     fail "$how did not end the program; the window: $(places && line window), focus $(line focus)"
     kill "$program_pid"
   fi
@@ -265,8 +257,4 @@ start_program && {
   expect_ended "Alt+F4"
 }
 
-if ((failures > 0)); then
-  echo "window end-to-end at $dpi dpi: $failures failure(s)" >&2
-  exit 1
-fi
-echo "window end-to-end at $dpi dpi: all passed"
+end_checks "window end-to-end at $dpi dpi"
