@@ -97,7 +97,9 @@ key=$(uninstall_key "$code")
 # The entry's icon: Windows takes it from ARPPRODUCTICON, which must name
 # an icon of the installer (wine shows no icon in the entry).
 icon=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ARPPRODUCTICON\t//p')
-[[ -n $icon ]] && msiinfo export "$msi" Icon | tr -d '\r' | grep -q "^$icon"$'\t' ||
+# (An export of the icon table writes the icons into a folder Icon/ of the
+# working folder, hence the scratch folder.)
+[[ -n $icon ]] && (cd "$scratch" && msiinfo export "$msi" Icon) | tr -d '\r' | grep -q "^$icon"$'\t' ||
   fail "Apps & features: the installer names no icon of its own ('$icon')"
 msiinfo extract "$msi" "Icon.$icon" >"$scratch/icon.ico" 2>/dev/null
 cmp -s "$scratch/icon.ico" "$dir/icons/riemann-series.ico" || fail "the installer's icon is not the program's"
