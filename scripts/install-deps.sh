@@ -19,6 +19,9 @@ packages=(
   xvfb xdotool x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
   # the end-to-end test reads the failure box's text through AT-SPI
   dbus-daemon at-spi2-core libglib2.0-bin
+  # the icon's renderings (rsvg-convert); the package test's lintian,
+  # AppStream validation, manual pages, changelog and XML checks
+  librsvg2-bin lintian appstream man-db dpkg-dev libxml2-utils
   # reliability checks: sanitizers, libFuzzer, valgrind, setpriv
   clang-14 libclang-rt-14-dev valgrind util-linux
 )

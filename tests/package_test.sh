@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build directory, checks its
-# files and declared dependencies, validates the desktop entry and starts the
-# unpacked window program under Xvfb until its window appears.
+# files and declared dependencies, validates the desktop entry, checks the
+# package against Debian's and the desktops' conventions
+# (package_conventions.sh: lintian, manual pages, AppStream data, icons) and
+# starts the unpacked window program under Xvfb until its window appears.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR
 # The environment variable PROGRAM_LAUNCHER, when set, names an emulator that
 # the unpacked program is started through (qemu-aarch64 in a cross build).
@@ -21,7 +23,7 @@ cleanup() {
 trap cleanup EXIT
 source "$source/scripts/lib/checks.sh"
 
-validation=$(desktop-file-validate "$source/packaging/riemann-series.desktop" 2>&1) || fail_and_exit "desktop entry: $validation"
+validation=$(desktop-file-validate "$source/packaging/invalid.riemann_series.RiemannSeries.desktop" 2>&1) || fail_and_exit "desktop entry: $validation"
 [[ -z "$validation" ]] || fail_and_exit "desktop entry: $validation"
 
 (cd "$build" && cpack -G DEB -B "$work/pkg" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail_and_exit "cpack"; }
@@ -33,9 +35,20 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sor
 expected=$(sort <<'LIST'
 /usr/bin/rearrange
 /usr/bin/riemann-series
-/usr/share/applications/riemann-series.desktop
-/usr/share/icons/hicolor/32x32/apps/riemann-series.xpm
-/usr/share/pixmaps/riemann-series.xpm
+/usr/share/applications/invalid.riemann_series.RiemannSeries.desktop
+/usr/share/doc/riemann-series/changelog.gz
+/usr/share/doc/riemann-series/copyright
+/usr/share/icons/hicolor/128x128/apps/riemann-series.png
+/usr/share/icons/hicolor/16x16/apps/riemann-series.png
+/usr/share/icons/hicolor/24x24/apps/riemann-series.png
+/usr/share/icons/hicolor/256x256/apps/riemann-series.png
+/usr/share/icons/hicolor/32x32/apps/riemann-series.png
+/usr/share/icons/hicolor/48x48/apps/riemann-series.png
+/usr/share/icons/hicolor/64x64/apps/riemann-series.png
+/usr/share/icons/hicolor/scalable/apps/riemann-series.svg
+/usr/share/man/man1/rearrange.1.gz
+/usr/share/man/man1/riemann-series.1.gz
+/usr/share/metainfo/invalid.riemann_series.RiemannSeries.metainfo.xml
 LIST
 )
 [[ "$files" == "$expected" ]] || fail_and_exit "package files differ: $(diff <(echo "$expected") <(echo "$files"))"
@@ -69,6 +82,7 @@ for program in rearrange riemann-series; do
     fail_and_exit "the package is for $architecture, $program for $expected_architecture ($machine)"
 done
 echo "architecture: $architecture"
+bash "$source/tests/package_conventions.sh" "$deb" "$work/root" "$source" || fail_and_exit "the package's conventions"
 source "$source/scripts/lib/xvfb.sh"
 XVFB_PID=""
 start_xvfb "$work/xvfb.log" || fail_and_exit "Xvfb did not start"

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
@@ -12,10 +13,12 @@
 #include "failure_box.h"
 #include "form_scaling.h"
 
-// The icon picture, compiled in as XPM data. Reading it from this array
-// uses Qt's own XPM reader directly; reading the same picture from a file
-// or a Qt resource would first load and query every image-format plugin.
-#include "mainicon.xpm"
+// The icon's pictures at the sizes window managers ask for, compiled in as
+// 32-bit pixels (made at build time from the icon's drawings). Building the
+// icon from them needs no image reader at all; reading the same pictures
+// from files or Qt resources would first load and query every image-format
+// plugin.
+#include "program_icon_pixels.h"
 
 namespace rs {
 
@@ -69,8 +72,13 @@ Application::Application(int& argc, char** argv) : QApplication(PrepareEnvironme
 }
 
 QIcon Application::ProgramIcon() {
-    const QPixmap picture(mainicon);
-    if (!picture.isNull()) return QIcon(picture);
+    QIcon icon;
+    for (const program_icon::Picture& picture : program_icon::kPictures) {
+        const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.size, picture.size,
+                           QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (!icon.isNull()) return icon;
     return QIcon::fromTheme(QStringLiteral("application-x-executable"),
                             QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton));
 }

@@ -68,8 +68,9 @@ public:
     // application title and sets the program's icon.
     Application(int& argc, char** argv);
 
-    // The program's icon: the compiled-in 32x32 16-colour picture, or the
-    // standard application icon when it cannot be loaded.
+    // The program's icon: the compiled-in pictures from 16 to 128 pixels
+    // (the 32-pixel one drawn by hand in 16 colours), or the standard
+    // application icon when they cannot be loaded.
     static QIcon ProgramIcon();
 
 private:

@@ -7,6 +7,7 @@
 #                                sources Debian installs in /usr/src/googletest)
 #   DIR/bin/hold_open.exe, DIR/bin/inspect_window.exe   helpers of the tests
 #   DIR/riemann-series-*-windows-x86_64.zip           the two programs and the README
+#   DIR/riemann-series-*-windows-x86_64.msi           the installer of the same (wixl)
 # and, for the byte-for-byte comparison of the tests, the Linux front end in
 # DIR/linux/bin/rearrange.
 # usage: bash scripts/cross/windows-build.sh DIR
@@ -24,6 +25,8 @@ command -v x86_64-w64-mingw32-g++-posix >/dev/null || need_packages+=(g++-mingw-
 [[ -f /usr/src/googletest/CMakeLists.txt ]] || need_packages+=(googletest)
 command -v cmake >/dev/null || need_packages+=(cmake)
 command -v python3 >/dev/null || need_packages+=(python3)
+command -v rsvg-convert >/dev/null || need_packages+=(librsvg2-bin)
+command -v wixl >/dev/null || need_packages+=(wixl)
 install_packages "${need_packages[@]}"
 
 toolchain=$source_dir/cmake/x86_64-w64-mingw32.cmake
@@ -36,10 +39,11 @@ nice cmake -S "$source_dir" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAK
   -DGTest_DIR="$gtest_dir" -DRIEMANN_BUILD_BENCHMARKS=OFF >/dev/null
 nice cmake --build "$dir" -j"$jobs"
 (cd "$dir" && cpack -G ZIP >/dev/null)
+nice cmake --build "$dir" --target msi
 
 # The Linux front end of the same sources.
 nice cmake -S "$source_dir" -B "$dir/linux" -DCMAKE_BUILD_TYPE=Release -DRIEMANN_BUILD_WINDOW=OFF \
   -DRIEMANN_BUILD_TESTS=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF >/dev/null
 nice cmake --build "$dir/linux" -j"$jobs" --target rearrange
 
-ls "$dir"/bin/*.exe "$dir"/*.zip
+ls "$dir"/bin/*.exe "$dir"/*.zip "$dir"/*.msi

@@ -12,7 +12,10 @@
 #   - a folder of the document's name: "File access denied.";
 #   - a full disk (a 16 KiB tmpfs, where this machine lets us mount one):
 #     "I/O error 112.", whole 128-byte blocks only;
-#   - the window under Xvfb at 96 and 120 dpi (tests/win32/window_end_to_end.sh).
+#   - the window under Xvfb at 96 and 120 dpi (tests/win32/window_end_to_end.sh);
+#   - the installer: installed, run, upgraded and removed, and the version
+#     information and manifest of both programs
+#     (packaging/windows/installer_test.sh).
 # usage: bash scripts/cross/windows-test.sh DIR
 set -uo pipefail
 [[ $# -eq 1 ]] || { echo "usage: windows-test.sh DIR" >&2; exit 2; }
@@ -39,6 +42,8 @@ command -v Xvfb >/dev/null || need_packages+=(xvfb)
 command -v xdotool >/dev/null || need_packages+=(xdotool)
 command -v import >/dev/null || need_packages+=(imagemagick)
 [[ -f /usr/share/wine/fonts/marlett.ttf ]] || need_packages+=(fonts-wine)
+command -v msiinfo >/dev/null || need_packages+=(msitools)
+command -v wixl >/dev/null || need_packages+=(wixl)
 install_packages "${need_packages[@]}" || exit 2
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   as_root bash "$source_dir/scripts/generate-test-locales.sh"
@@ -146,5 +151,9 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
 else
   fail "Xvfb and xdotool are needed for the window test"
 fi
+
+note "the installer"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+bash "$source_dir/packaging/windows/installer_test.sh" "$dir" "$version" "$linux_rearrange" || fail "the installer"
 
 end_checks windows-test

@@ -244,6 +244,10 @@ private Q_SLOTS:
     }
 
     void programIcon() {
+        // A picture of its own for each size a window manager asks for, so
+        // none is scaled; the 32-pixel one is the 16-colour drawing.
+        const QList<QSize> sizes = rs::Application::ProgramIcon().availableSizes();
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
         const QImage picture = rs::Application::ProgramIcon().pixmap(32, 32).toImage();
         QCOMPARE(picture.size(), QSize(32, 32));
         QSet<QRgb> colours;
