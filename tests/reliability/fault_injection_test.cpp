@@ -421,7 +421,9 @@ TEST_P(WatchedWriteFaults, TellTheWatcherOnlyTheTermsBeforeTheFailure) {
     EXPECT_TRUE(std::equal(watched.indices.begin(), watched.indices.end(), complete.indices.begin()));
     EXPECT_TRUE(std::equal(watched.sums.begin(), watched.sums.end(), complete.sums.begin()));
     EXPECT_EQ(watched.ending.has_value(), walkDone);
-    if (walkDone) EXPECT_EQ(watched.ending, complete.ending);
+    if (walkDone) {
+        EXPECT_EQ(watched.ending, complete.ending);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheDocumentAndAfterIt, WatchedWriteFaults,
