@@ -22,15 +22,10 @@ install_packages "${missing[@]}"
 compiler=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
           -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++)
 
-gtest_prefix=$dir/googletest
-if [[ ! -f $gtest_prefix/lib/cmake/GTest/GTestConfig.cmake ]]; then
-  nice cmake -S /usr/src/googletest -B "$dir/googletest-build" "${compiler[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest_prefix" >/dev/null
-  nice cmake --build "$dir/googletest-build" -j"$jobs" >/dev/null
-  cmake --install "$dir/googletest-build" >/dev/null
-fi
+source "$source_dir/scripts/lib/googletest.sh"
+gtest_dir=$(build_googletest "$dir" "$jobs" "${compiler[@]}")
 
 nice cmake -S "$source_dir" -B "$dir" "${compiler[@]}" -DCMAKE_BUILD_TYPE=Release \
-  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
+  -DGTest_DIR="$gtest_dir" \
   -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF >/dev/null
 nice cmake --build "$dir" -j"$jobs" --target rearrange core_tests

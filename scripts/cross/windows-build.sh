@@ -29,16 +29,11 @@ install_packages "${need_packages[@]}"
 toolchain=$source_dir/cmake/x86_64-w64-mingw32.cmake
 
 # GoogleTest for Windows, once per build folder.
-gtest_prefix=$dir/googletest
-if [[ ! -f $gtest_prefix/lib/cmake/GTest/GTestConfig.cmake ]]; then
-  nice cmake -S /usr/src/googletest -B "$dir/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest_prefix" >/dev/null
-  nice cmake --build "$dir/googletest-build" -j"$jobs" >/dev/null
-  cmake --install "$dir/googletest-build" >/dev/null
-fi
+source "$source_dir/scripts/lib/googletest.sh"
+gtest_dir=$(build_googletest "$dir" "$jobs" -DCMAKE_TOOLCHAIN_FILE="$toolchain")
 
 nice cmake -S "$source_dir" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" -DRIEMANN_BUILD_BENCHMARKS=OFF >/dev/null
+  -DGTest_DIR="$gtest_dir" -DRIEMANN_BUILD_BENCHMARKS=OFF >/dev/null
 nice cmake --build "$dir" -j"$jobs"
 (cd "$dir" && cpack -G ZIP >/dev/null)
 
