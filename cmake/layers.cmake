@@ -53,6 +53,12 @@ set(riemann_platform_linux_sources
 set(riemann_platform_linux_file_calls platform/linux/system_calls.cpp)
 set(riemann_platform_windows_sources platform/windows/system.cpp)
 set(riemann_platform_windows_file_calls "")
+# The browser: the files in memory, the separator handed in by the page.
+set(riemann_platform_web_sources
+  platform/web/files.cpp
+  platform/web/locale.cpp
+)
+set(riemann_platform_web_file_calls "")
 
 set(riemann_output_sources
   output/integer_text.cpp

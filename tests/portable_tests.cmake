@@ -20,6 +20,7 @@ set(portable_test_sources
   ${portable_test_directory}/term_text_test.cpp
   ${portable_test_directory}/text_file_test.cpp
   ${portable_test_directory}/walk_test.cpp
+  ${portable_test_directory}/walk_watcher_test.cpp
 )
 
 # Copies of the extended type, each with one fault planted, for the test that
