@@ -22,18 +22,25 @@ public:
 
     void PositiveTerm(std::int32_t index, double) override {
         terms_.WritePositiveTerm(document_, index);
-        if (++breakCounter_ % 10 == 0) WritePositiveBreak(document_);
+        if (IsTimeForABreak()) WritePositiveBreak(document_);
     }
 
     void NegativeTerm(std::int32_t index, double) override {
         terms_.WriteNegativeTerm(document_, index);
-        if (++breakCounter_ % 10 == 0) WriteNegativeBreak(document_);
+        if (IsTimeForABreak()) WriteNegativeBreak(document_);
     }
 
 private:
+    // Counted down rather than taken modulo ten at every term.
+    bool IsTimeForABreak() {
+        if (--termsUntilBreak_ != 0) return false;
+        termsUntilBreak_ = 10;
+        return true;
+    }
+
     TextFile& document_;
     TermWriter terms_;
-    std::int32_t breakCounter_ = 1;
+    std::int32_t termsUntilBreak_ = 9;
 };
 
 }  // namespace
