@@ -218,14 +218,9 @@ Extended operator-(Extended a, Extended b) {
     return Add(a, -b);
 }
 
-Extended operator*(Extended a, Extended b) {
-    const bool negative = NegativeOf(a) != NegativeOf(b);
-    if (!IsNormal(a) || !IsNormal(b)) {
-        if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
-        if (IsInf(a) || IsInf(b)) return IsZero(a) || IsZero(b) ? DefaultNan() : Infinity(negative);
-        if (IsZero(a) || IsZero(b)) return SignedZero(negative);
-    }
-    const Unpacked x = Unpack(a), y = Unpack(b);
+namespace {
+
+[[gnu::always_inline]] inline Extended MultiplyFinite(bool negative, Unpacked x, Unpacked y) {
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
     Wide product = MultiplyWide(x.significand, y.significand);
     int exponent = x.exponent + y.exponent + 1;
@@ -236,16 +231,7 @@ Extended operator*(Extended a, Extended b) {
     return Round(negative, exponent, product);
 }
 
-Extended operator/(Extended a, Extended b) {
-    const bool negative = NegativeOf(a) != NegativeOf(b);
-    if (!IsNormal(a) || !IsNormal(b)) {
-        if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
-        if (IsInf(a)) return IsInf(b) ? DefaultNan() : Infinity(negative);
-        if (IsInf(b)) return SignedZero(negative);
-        if (IsZero(b)) return IsZero(a) ? DefaultNan() : Infinity(negative);
-        if (IsZero(a)) return SignedZero(negative);
-    }
-    const Unpacked x = Unpack(a), y = Unpack(b);
+[[gnu::always_inline]] inline Extended DivideFinite(bool negative, Unpacked x, Unpacked y) {
     // The dividend is shifted so that the quotient lies in [2^63, 2^64).
     const bool atLeastOne = x.significand >= y.significand;
     const Wide dividend = static_cast<Wide>(x.significand) << (atLeastOne ? 63 : 64);
@@ -253,6 +239,30 @@ Extended operator/(Extended a, Extended b) {
     const std::uint64_t quotient = DivideWide(dividend, y.significand, remainder);
     const int exponent = x.exponent - y.exponent - (atLeastOne ? 0 : 1);
     return Round(negative, exponent, MakeWide(quotient, RemainderOfDivision(remainder, y.significand)));
+}
+
+}  // namespace
+
+// Normal operands, the common case, are taken as they are, as the addition
+// takes them: only a denormal needs its leading zeros counted away.
+Extended operator*(Extended a, Extended b) {
+    const bool negative = NegativeOf(a) != NegativeOf(b);
+    if (IsNormal(a) && IsNormal(b)) return MultiplyFinite(negative, UnpackNormal(a), UnpackNormal(b));
+    if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
+    if (IsInf(a) || IsInf(b)) return IsZero(a) || IsZero(b) ? DefaultNan() : Infinity(negative);
+    if (IsZero(a) || IsZero(b)) return SignedZero(negative);
+    return MultiplyFinite(negative, Unpack(a), Unpack(b));
+}
+
+Extended operator/(Extended a, Extended b) {
+    const bool negative = NegativeOf(a) != NegativeOf(b);
+    if (IsNormal(a) && IsNormal(b)) return DivideFinite(negative, UnpackNormal(a), UnpackNormal(b));
+    if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
+    if (IsInf(a)) return IsInf(b) ? DefaultNan() : Infinity(negative);
+    if (IsInf(b)) return SignedZero(negative);
+    if (IsZero(b)) return IsZero(a) ? DefaultNan() : Infinity(negative);
+    if (IsZero(a)) return SignedZero(negative);
+    return DivideFinite(negative, Unpack(a), Unpack(b));
 }
 
 Extended Reciprocal(std::uint32_t n) {
@@ -305,13 +315,15 @@ bool RoundsToTheSameDouble(double q, std::uint32_t n) {
 bool IsClearOfTheHalfwayPoints(double sum, double error) {
     std::uint64_t bits;
     std::memcpy(&bits, &sum, sizeof bits);
-    const int field = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t exponentBits = bits & (std::uint64_t{0x7FF} << 52);
+    const std::uint64_t field = exponentBits >> 52;
     if (field <= 100 || field == 0x7FF || (bits & ((std::uint64_t{1} << 52) - 1)) == 0) return false;
-    const std::uint64_t halfUnitBits = static_cast<std::uint64_t>(field - 53) << 52;
-    double halfUnit;
-    std::memcpy(&halfUnit, &halfUnitBits, sizeof halfUnit);
-    const double bound = halfUnit - halfUnit * 0x1p-11;  // exact: eleven significant bits
-    return std::fabs(error) < bound;
+    // The sum's power of two, 2^(field - 1023), with its sign and fraction taken away.
+    double power;
+    std::memcpy(&power, &exponentBits, sizeof power);
+    // Half the unit less half an extended unit: 2^(field - 1023) * 2^-53 * (1 - 2^-11),
+    // exact, as the constant has eleven significant bits and the product stays normal.
+    return std::fabs(error) < power * (0x1p-53 - 0x1p-64);
 }
 
 }  // namespace
