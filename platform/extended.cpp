@@ -298,11 +298,12 @@ bool RoundsToTheSameDouble(double q, std::uint32_t n) {
     const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
     if (m == std::uint64_t{1} << 52 || e > -53 || e < -70) return false;
     // 1 / n - q = D * 2^e / n with the integer D = 2^-e - M * n. The quotient is rounded
-    // correctly, so |D| <= n / 2 and D is exact modulo 2^64. The unit of q is 2^e and
+    // correctly, so |D| <= n / 2 < 2^16, and D is exact modulo 2^32, where 2^-e (e <= -53)
+    // is zero: D is -M * n taken modulo 2^32 as a signed number. The unit of q is 2^e and
     // the extended format's unit there is 2^(e - 11), so the test is |D| < n * (1/2 - 1/2^12).
-    const std::uint64_t power = -e < 64 ? std::uint64_t{1} << -e : 0;  // 2^-e modulo 2^64
-    const auto d = static_cast<std::int64_t>(power - m * n);
-    const std::uint64_t distance = static_cast<std::uint64_t>(d < 0 ? -d : d);
+    const std::uint32_t product = static_cast<std::uint32_t>(m) * n;  // M * n modulo 2^32
+    const auto d = static_cast<std::int32_t>(0u - product);
+    const std::uint64_t distance = static_cast<std::uint64_t>(d < 0 ? -static_cast<std::int64_t>(d) : d);
     return distance * 4096 < std::uint64_t{2047} * n;
 }
 
