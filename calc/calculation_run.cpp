@@ -31,21 +31,28 @@ public:
 
     void PositiveTerm(std::int32_t index, double runningSum) override {
         terms_.WritePositiveTerm(document_, index);
-        if (++breakCounter_ % 10 == 0) WritePositiveBreak(document_);
+        if (IsTimeForABreak()) WritePositiveBreak(document_);
         watcher_.TermWritten(index, runningSum);
     }
 
     void NegativeTerm(std::int32_t index, double runningSum) override {
         terms_.WriteNegativeTerm(document_, index);
-        if (++breakCounter_ % 10 == 0) WriteNegativeBreak(document_);
+        if (IsTimeForABreak()) WriteNegativeBreak(document_);
         watcher_.TermWritten(index, runningSum);
     }
 
 private:
+    // Counted down rather than taken modulo ten at every term.
+    bool IsTimeForABreak() {
+        if (--termsUntilBreak_ != 0) return false;
+        termsUntilBreak_ = 10;
+        return true;
+    }
+
     TextFile& document_;
     Watcher& watcher_;
     TermWriter terms_;
-    std::int32_t breakCounter_ = 1;
+    std::int32_t termsUntilBreak_ = 9;
 };
 
 template <class Watcher>

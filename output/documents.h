@@ -21,10 +21,15 @@ void WriteTargetLine(TextFile& document, double target, bool signFlag);
 // each side's text kept from one term to the next.
 class TermWriter {
 public:
-    void WritePositiveTerm(TextFile& document, std::int32_t index) { document.WriteText(positive_.For(index)); }
-    void WriteNegativeTerm(TextFile& document, std::int32_t index) { document.WriteText(negative_.For(index)); }
+    void WritePositiveTerm(TextFile& document, std::int32_t index) { Write(document, positive_, index); }
+    void WriteNegativeTerm(TextFile& document, std::int32_t index) { Write(document, negative_, index); }
 
 private:
+    static void Write(TextFile& document, TermText& text, std::int32_t index) {
+        const std::size_t size = text.For(index).size();
+        document.WriteShortText(text.Room(), size);
+    }
+
     TermText positive_{"{1 \\over ", "}+"};
     TermText negative_{"\\left(- {1 \\over ", "}\\right)+"};
 };

@@ -57,6 +57,14 @@ void TextFile::AppendFillingBlocks(const char* data, std::size_t size) {
     }
 }
 
+void TextFile::WriteFullBlockKeepingTheRest() {
+    const std::size_t rest = fill_ - kBufferSize;
+    fill_ = 0;  // the block is gone whether or not its write succeeds
+    WriteBlock(buffer_, kBufferSize);
+    std::memcpy(buffer_, buffer_ + kBufferSize, rest);  // rest < kShortTextRoom <= kBufferSize: no overlap
+    fill_ = rest;
+}
+
 void TextFile::WriteText(std::string_view text) { Append(text.data(), text.size()); }
 
 void TextFile::WriteInteger(std::int32_t value) {

@@ -19,6 +19,8 @@ namespace rs {
 class TextFile {
 public:
     static constexpr std::size_t kBufferSize = 128;
+    // The storage a short text is handed in: WriteShortText copies all of it.
+    static constexpr std::size_t kShortTextRoom = 64;
 
     TextFile() = default;
     // A file still open is released without writing its buffered rest.
@@ -36,6 +38,18 @@ public:
         Append(literal, N - 1);
     }
     void WriteText(std::string_view text);
+    // Writes the first `size` characters (at most kShortTextRoom) of a text
+    // kept in storage of exactly kShortTextRoom characters. The storage is
+    // copied whole, a fixed size that compiles to a few moves instead of a
+    // call; what lies past the text is overwritten by the next piece or never
+    // written. For the hundred thousand terms of a long document.
+    template <std::size_t N>
+    void WriteShortText(const char (&room)[N], std::size_t size) {
+        static_assert(N == kShortTextRoom, "the storage must be exactly kShortTextRoom characters");
+        std::memcpy(buffer_ + fill_, room, kShortTextRoom);
+        fill_ += size;
+        if (fill_ >= kBufferSize) WriteFullBlockKeepingTheRest();
+    }
     void WriteInteger(std::int32_t value);
     void WriteNumber(Extended value, int width, int decimals);
     void EndLine() { WriteText("\r\n"); }
@@ -56,6 +70,9 @@ private:
         }
     }
     void AppendFillingBlocks(const char* data, std::size_t size);
+    // Writes the full block at the buffer's start and moves what the last
+    // short text put past it to the start.
+    void WriteFullBlockKeepingTheRest();
     void WriteBlock(const char* data, std::size_t size);
     [[noreturn]] void FailAndRelease(int code);
     void Release();
@@ -65,7 +82,9 @@ private:
     // Bytes of whole writes that reached the file; a block that fails half
     // written is cut back to this size.
     std::int64_t committed_ = 0;
-    char buffer_[kBufferSize];
+    // The block, and room behind it for a short text copied whole while the
+    // block is not yet full (fill_ stays below kBufferSize between calls).
+    char buffer_[kBufferSize + kShortTextRoom];
 };
 
 }  // namespace rs

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -54,6 +55,31 @@ TEST_F(TextFileTest, ReachesTheDiskIn128ByteBlocks) {
         EXPECT_EQ(FileSize("whole.txt"), c.onDiskBeforeClose);
         whole.CloseText();
         EXPECT_EQ(FileSize("whole.txt"), static_cast<long long>(c.appended));
+    }
+}
+
+// Short texts are copied with their storage whole and may run past the
+// block: what lies past it must start the next block, and nothing of the
+// storage past the text may reach the file. Every length a short text can
+// have, after every fill of the block, mixed with ordinary texts.
+TEST_F(TextFileTest, ShortTextsReachTheDiskInTheSameBlocks) {
+    char room[rs::TextFile::kShortTextRoom];
+    for (std::size_t size = 0; size <= sizeof room; ++size) {
+        SCOPED_TRACE(size);
+        std::string expected;
+        rs::TextFile file;
+        file.CreateText("short.txt");
+        for (std::size_t lead = 0; lead < rs::TextFile::kBufferSize; ++lead) {
+            const std::string plain(lead % 5, static_cast<char>('a' + lead % 26));
+            file.WriteText(plain);
+            std::memset(room, '#', sizeof room);  // past the text: must never show
+            for (std::size_t i = 0; i < size; ++i) room[i] = static_cast<char>('A' + (lead + i) % 26);
+            file.WriteShortText(room, size);
+            expected += plain + std::string(room, size);
+            ASSERT_EQ(FileSize("short.txt"), static_cast<long long>(expected.size() / 128 * 128));
+        }
+        file.CloseText();
+        EXPECT_EQ(ReadFile("short.txt"), expected);
     }
 }
 

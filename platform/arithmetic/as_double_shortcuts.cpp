@@ -31,11 +31,12 @@ bool RoundsToTheSameDouble(double q, std::uint32_t n) {
     const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1075;
     if (m == std::uint64_t{1} << 52 || e > -53 || e < -70) return false;
     // 1 / n - q = D * 2^e / n with the integer D = 2^-e - M * n. The quotient is rounded
-    // correctly, so |D| <= n / 2 and D is exact modulo 2^64. The unit of q is 2^e and
+    // correctly, so |D| <= n / 2 < 2^16, and D is exact modulo 2^32, where 2^-e (e <= -53)
+    // is zero: D is -M * n taken modulo 2^32 as a signed number. The unit of q is 2^e and
     // the extended format's unit there is 2^(e - 11), so the test is |D| < n * (1/2 - 1/2^12).
-    const std::uint64_t power = -e < 64 ? std::uint64_t{1} << -e : 0;  // 2^-e modulo 2^64
-    const auto d = static_cast<std::int64_t>(power - m * n);
-    const std::uint64_t distance = static_cast<std::uint64_t>(d < 0 ? -d : d);
+    const std::uint32_t product = static_cast<std::uint32_t>(m) * n;  // M * n modulo 2^32
+    const auto d = static_cast<std::int32_t>(0u - product);
+    const std::uint64_t distance = static_cast<std::uint64_t>(d < 0 ? -static_cast<std::int64_t>(d) : d);
     return distance * 4096 < std::uint64_t{2047} * n;
 }
 
@@ -48,13 +49,15 @@ bool RoundsToTheSameDouble(double q, std::uint32_t n) {
 bool IsClearOfTheHalfwayPoints(double sum, double error) {
     std::uint64_t bits;
     std::memcpy(&bits, &sum, sizeof bits);
-    const int field = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t exponentBits = bits & (std::uint64_t{0x7FF} << 52);
+    const std::uint64_t field = exponentBits >> 52;
     if (field <= 100 || field == 0x7FF || (bits & ((std::uint64_t{1} << 52) - 1)) == 0) return false;
-    const std::uint64_t halfUnitBits = static_cast<std::uint64_t>(field - 53) << 52;
-    double halfUnit;
-    std::memcpy(&halfUnit, &halfUnitBits, sizeof halfUnit);
-    const double bound = halfUnit - halfUnit * 0x1p-11;  // exact: eleven significant bits
-    return std::fabs(error) < bound;
+    // The sum's power of two, 2^(field - 1023), with its sign and fraction taken away.
+    double power;
+    std::memcpy(&power, &exponentBits, sizeof power);
+    // Half the unit less half an extended unit: 2^(field - 1023) * 2^-53 * (1 - 2^-11),
+    // exact, as the constant has eleven significant bits and the product stays normal.
+    return std::fabs(error) < power * (0x1p-53 - 0x1p-64);
 }
 
 }  // namespace

@@ -27,18 +27,8 @@ std::uint64_t RemainderOfDivision(std::uint64_t remainder, std::uint64_t divisor
     return remainder != 0 ? 1 : 0;
 }
 
-}  // namespace
-
-Extended operator/(Extended a, Extended b) {
-    const bool negative = NegativeOf(a) != NegativeOf(b);
-    if (!IsNormal(a) || !IsNormal(b)) {
-        if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
-        if (IsInf(a)) return IsInf(b) ? DefaultNan() : Infinity(negative);
-        if (IsInf(b)) return SignedZero(negative);
-        if (IsZero(b)) return IsZero(a) ? DefaultNan() : Infinity(negative);
-        if (IsZero(a)) return SignedZero(negative);
-    }
-    const Unpacked x = Unpack(a), y = Unpack(b);
+// The quotient of two finite values other than zero, unpacked.
+[[gnu::always_inline]] inline Extended DivideFinite(bool negative, Unpacked x, Unpacked y) {
     // The dividend is shifted so that the quotient lies in [2^63, 2^64).
     const bool atLeastOne = x.significand >= y.significand;
     const Wide dividend = static_cast<Wide>(x.significand) << (atLeastOne ? 63 : 64);
@@ -46,6 +36,21 @@ Extended operator/(Extended a, Extended b) {
     const std::uint64_t quotient = DivideWide(dividend, y.significand, remainder);
     const int exponent = x.exponent - y.exponent - (atLeastOne ? 0 : 1);
     return Round(negative, exponent, MakeWide(quotient, RemainderOfDivision(remainder, y.significand)));
+}
+
+}  // namespace
+
+// Normal operands, the common case, are taken as they are, as the addition
+// takes them: only a denormal needs its leading zeros counted away.
+Extended operator/(Extended a, Extended b) {
+    const bool negative = NegativeOf(a) != NegativeOf(b);
+    if (IsNormal(a) && IsNormal(b)) return DivideFinite(negative, UnpackNormal(a), UnpackNormal(b));
+    if (IsNan(a) || IsNan(b)) return PropagatedNan(a, b);
+    if (IsInf(a)) return IsInf(b) ? DefaultNan() : Infinity(negative);
+    if (IsInf(b)) return SignedZero(negative);
+    if (IsZero(b)) return IsZero(a) ? DefaultNan() : Infinity(negative);
+    if (IsZero(a)) return SignedZero(negative);
+    return DivideFinite(negative, Unpack(a), Unpack(b));
 }
 
 Extended Reciprocal(std::uint32_t n) {
