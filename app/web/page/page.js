@@ -220,6 +220,7 @@
     view.summary.textContent = '';
     view.counters.replaceChildren();
     view.plot.replaceChildren();
+    markDrawnTerms(null);
     view.plotText.textContent = '';
     view.series.replaceChildren();
     view.playPosition.textContent = '';
@@ -243,7 +244,7 @@
     const url = URL.createObjectURL(new Blob([bytes], { type }));
     shown.urls.push(url);
     link.href = url;
-    sizeLabel.textContent = '(' + count(bytes.length) + ' bytes)';
+    sizeLabel.textContent = '(' + grouped(bytes.length) + ' bytes)';
   }
 
   async function showTheResult(run) {
@@ -359,7 +360,7 @@
 
   // A count with its digits grouped by threes with narrow spaces, which reads
   // the same whatever the reader's decimal separator.
-  function count(value) {
+  function grouped(value) {
     return String(value).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
   }
 
@@ -540,7 +541,13 @@
       };
       view.plot.replaceChildren();
       shown.plot = new uPlot(plotOptions(plotWidth(), onDrawn), shown.plotData, view.plot);
+      markDrawnTerms(shown.walk.terms);
     });
+  }
+
+  // How many terms the plot shows now, for anyone checking the drawing.
+  function markDrawnTerms(terms) {
+    if (terms === null) delete view.plot.dataset.drawnTerms; else view.plot.dataset.drawnTerms = String(terms);
   }
 
   function fitPlotToWidth() {
@@ -576,6 +583,7 @@
     view.play.setAttribute('aria-pressed', 'true');
     view.play.textContent = 'Stop';
     shown.plot.setData(prefixOf(shown.plotData, 1), false);
+    markDrawnTerms(1);
     shown.play.frame = requestAnimationFrame((now) => playFrame(shown, now));
   }
 
@@ -588,6 +596,7 @@
       play.drawn = Math.min(shown.walk.terms, play.drawn + advance);
       play.before = now;
       shown.plot.setData(prefixOf(shown.plotData, play.drawn), false);
+      markDrawnTerms(play.drawn);
       view.playPosition.textContent = 'term ' + play.drawn + ' of ' + shown.walk.terms + ', sum ' +
         shown.plotData[1][play.drawn - 1].toPrecision(12);
     }
@@ -604,7 +613,10 @@
     shown.play = null;
     view.play.setAttribute('aria-pressed', 'false');
     view.play.textContent = 'Play the walk';
-    if (shown.plot) shown.plot.setData(shown.plotData, false);
+    if (shown.plot) {
+      shown.plot.setData(shown.plotData, false);
+      markDrawnTerms(shown.walk.terms);
+    }
   }
 
   // ---------------------------------------------------------------------------
@@ -657,7 +669,7 @@
     const leftOut = termsIn(shown.displays, hiddenFrom, hiddenTo);
     const { gap } = shown.seriesParts;
     gap.hidden = leftOut === 0;
-    gap.textContent = '⋯ ' + count(leftOut) + (leftOut === 1 ? ' term' : ' terms') +
+    gap.textContent = '⋯ ' + grouped(leftOut) + (leftOut === 1 ? ' term' : ' terms') +
       ' left out here ⋯';
     view.more.hidden = leftOut === 0;
   }
