@@ -14,31 +14,42 @@
 namespace rs {
 namespace {
 
+// The watcher of the programs that show nothing of the walk: its calls
+// vanish when the run is compiled for it, so those programs pay nothing.
+struct NoWatcher {
+    void TermWritten(std::int32_t, double) {}
+    void WalkEnded(WalkEnding) {}
+};
+
 // Writes each term of the walk into the document, with a line break after
-// every tenth piece (the first break after the ninth term).
+// every tenth piece (the first break after the ninth term), and then tells
+// the watcher.
+template <class Watcher>
 class DocumentSteps final : public WalkSteps {
 public:
-    explicit DocumentSteps(TextFile& document) : document_(document) {}
+    DocumentSteps(TextFile& document, Watcher& watcher) : document_(document), watcher_(watcher) {}
 
-    void PositiveTerm(std::int32_t index, double) override {
+    void PositiveTerm(std::int32_t index, double runningSum) override {
         terms_.WritePositiveTerm(document_, index);
         if (++breakCounter_ % 10 == 0) WritePositiveBreak(document_);
+        watcher_.TermWritten(index, runningSum);
     }
 
-    void NegativeTerm(std::int32_t index, double) override {
+    void NegativeTerm(std::int32_t index, double runningSum) override {
         terms_.WriteNegativeTerm(document_, index);
         if (++breakCounter_ % 10 == 0) WriteNegativeBreak(document_);
+        watcher_.TermWritten(index, runningSum);
     }
 
 private:
     TextFile& document_;
+    Watcher& watcher_;
     TermWriter terms_;
     std::int32_t breakCounter_ = 1;
 };
 
-}  // namespace
-
-void RunCalculation(double typedTarget, double tolerance) {
+template <class Watcher>
+void RunWatchedBy(double typedTarget, double tolerance, Watcher& watcher) {
     // Comparing a NaN is an invalid operation; a negative zero is not below zero.
     if (std::isnan(typedTarget)) throw EInvalidOp();
     const bool signFlag = typedTarget < 0;
@@ -55,8 +66,9 @@ void RunCalculation(double typedTarget, double tolerance) {
     WriteDisplayOpener(document);
     WriteTargetLine(document, target, signFlag);
 
-    DocumentSteps steps(document);
+    DocumentSteps<Watcher> steps(document, watcher);
     const WalkResult result = WalkRearrangement(table, target, tolerance, steps);
+    watcher.WalkEnded(result.ending);
 
     WriteEndLine(document, result.runningSum, signFlag);
     WriteClosingLines(document);
@@ -66,6 +78,17 @@ void RunCalculation(double typedTarget, double tolerance) {
     summary.CreateText(kSummaryName);
     WriteSummaryLine(summary, target, result.runningSum, result.termCount);
     summary.CloseText();
+}
+
+}  // namespace
+
+void RunCalculation(double typedTarget, double tolerance) {
+    NoWatcher nobody;
+    RunWatchedBy(typedTarget, tolerance, nobody);
+}
+
+void RunCalculation(double typedTarget, double tolerance, WalkWatcher& watcher) {
+    RunWatchedBy(typedTarget, tolerance, watcher);
 }
 
 }  // namespace rs

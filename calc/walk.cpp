@@ -40,7 +40,7 @@ public:
     WalkResult Run() {
         while (TakePositiveTerms() && TakeNegativeTerms()) {
         }
-        return {runningSum_, (positiveIndex_ + negativeIndex_) / 2};
+        return {runningSum_, (positiveIndex_ + negativeIndex_) / 2, ending_};
     }
 
 private:
@@ -50,8 +50,9 @@ private:
             runningSum_ = Add(runningSum_, table_[positiveIndex_]);
             steps_.PositiveTerm(positiveIndex_, runningSum_);
             positiveIndex_ += 2;
-            if (positiveIndex_ > kIndexLimit) return false;
-            if (!(runningSum_ <= target_)) return !DistanceIsBelow(target_, runningSum_, tolerance_);
+            if (positiveIndex_ > kIndexLimit) return End(WalkEnding::kPositiveTermsUsedUp);
+            if (!(runningSum_ <= target_))
+                return !DistanceIsBelow(target_, runningSum_, tolerance_) || End(WalkEnding::kCrossing);
         }
     }
 
@@ -61,9 +62,16 @@ private:
             runningSum_ = Add(runningSum_, table_[negativeIndex_]);
             steps_.NegativeTerm(negativeIndex_, runningSum_);
             negativeIndex_ += 2;
-            if (negativeIndex_ > kIndexLimit) return false;
-            if (!(runningSum_ >= target_)) return DistanceIsAtLeast(target_, runningSum_, tolerance_);
+            if (negativeIndex_ > kIndexLimit) return End(WalkEnding::kNegativeTermsUsedUp);
+            if (!(runningSum_ >= target_))
+                return DistanceIsAtLeast(target_, runningSum_, tolerance_) || End(WalkEnding::kCrossing);
         }
+    }
+
+    // Keeps why the walk ends; returns false, the walk's "stop".
+    bool End(WalkEnding ending) {
+        ending_ = ending;
+        return false;
     }
 
     const std::vector<double>& table_;
@@ -73,6 +81,7 @@ private:
     double runningSum_ = +0.0;
     std::int32_t positiveIndex_ = 1;
     std::int32_t negativeIndex_ = 2;
+    WalkEnding ending_ = WalkEnding::kCrossing;
 };
 
 }  // namespace

@@ -8,9 +8,17 @@
 
 namespace rs {
 
+// Why a walk ended.
+enum class WalkEnding {
+    kCrossing,              // a crossing landed strictly within the tolerance
+    kPositiveTermsUsedUp,   // the positive index passed the last usable term
+    kNegativeTermsUsedUp,   // the negative index passed the last usable term
+};
+
 struct WalkResult {
     double runningSum;
     std::int32_t termCount;  // (next positive index + next negative index) div 2
+    WalkEnding ending;
 };
 
 // Told of every term the walk takes, in order, with the running sum after it.

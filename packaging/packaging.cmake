@@ -14,9 +14,9 @@ if(TARGET riemann-series)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   # The program's own 32 by 32, 16-colour icon, in the icon theme and where
   # Debian's menus look for pixmaps.
-  install(FILES ${PROJECT_SOURCE_DIR}/app/mainicon.xpm
+  install(FILES ${PROJECT_SOURCE_DIR}/app/qt/mainicon.xpm
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME riemann-series.xpm)
-  install(FILES ${PROJECT_SOURCE_DIR}/app/mainicon.xpm
+  install(FILES ${PROJECT_SOURCE_DIR}/app/qt/mainicon.xpm
           DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps RENAME riemann-series.xpm)
 endif()
 

@@ -2,9 +2,12 @@
 # Runs the tests of a cross build made by scripts/cross-build.sh:
 #   bash scripts/cross-test.sh aarch64 DIR   under qemu-user
 #   bash scripts/cross-test.sh windows DIR   under wine64
+#   bash scripts/cross-test.sh clang-libcxx DIR   the core tests of that build
+#   bash scripts/cross-test.sh web DIR       the core under node, the node command line against the
+#                                            native one, the page in headless Chromium
 set -euo pipefail
 if [[ $# -ne 2 ]]; then
-  echo "usage: bash scripts/cross-test.sh aarch64|windows DIR" >&2
+  echo "usage: bash scripts/cross-test.sh aarch64|windows|clang-libcxx|web DIR" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,4 @@
-// The two descriptions of the window, the Qt Designer form (app/unit1.ui)
+// The two descriptions of the window, the Qt Designer form (app/qt/unit1.ui)
 // and the Windows dialog resource (app/win32/riemann-series.rc), must
 // describe the same window: caption, outer place and size, and every
 // control's name, kind, position, size, text and tab order.
@@ -122,9 +122,9 @@ FormDescription ReadDialogResource(const std::string& rc) {
 class FormDescriptions : public ::testing::Test {
 protected:
     void SetUp() override {
-        designer_ = ReadDesignerForm(ReadSource("app/unit1.ui"));
+        designer_ = ReadDesignerForm(ReadSource("app/qt/unit1.ui"));
         dialog_ = ReadDialogResource(ReadSource("app/win32/riemann-series.rc"));
-        ASSERT_EQ(designer_.controls.size(), 6u) << "app/unit1.ui was not read";
+        ASSERT_EQ(designer_.controls.size(), 6u) << "app/qt/unit1.ui was not read";
     }
 
     FormDescription designer_;

@@ -70,11 +70,11 @@ INT_PTR CALLBACK TForm1::DialogProcedure(HWND dialog, UINT message, WPARAM wPara
     auto* form = reinterpret_cast<TForm1*>(::GetWindowLongPtrA(dialog, DWLP_USER));
     if (form == nullptr) return FALSE;
     INT_PTR result = FALSE;
-    rs::CallHandler(dialog, [&] { result = form->Handle(message, wParam, lParam); });
+    rs::CallHandler(dialog, [&] { result = form->HandleMessage(message, wParam, lParam); });
     return result;
 }
 
-INT_PTR TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             Command(LOWORD(wParam), HIWORD(wParam));

@@ -1,6 +1,10 @@
 // The program's only window on Windows: two entry boxes for the target and
 // the tolerance, and the buttons "Calculate !" and "The end", created by
 // the dialog manager from the window description in riemann-series.rc.
+//
+// The program calls the ANSI forms of the Windows functions (CreateDialogParamA,
+// GetWindowTextA, MessageBoxA, ...): its texts, typed and written, are
+// single-byte characters of the system's code page, as the documents are.
 #pragma once
 
 #include <windows.h>
@@ -34,7 +38,7 @@ public:
 
 private:
     static INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Prepare(HINSTANCE instance);
     void Command(int id, int notification);
 

@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "application_title.h"
+#include "app/form/application_title.h"
 
 namespace rs {
 namespace {

@@ -1,5 +1,5 @@
-// What the Delphi-like form needs beyond the dialog manager: the stored
-// places read as pixels, the window's font and its density scaling, the
+// What the form, a dialog made from the stored window description, needs
+// beyond the dialog manager: the stored places read as pixels, the window's font and its density scaling, the
 // outer place and size, and scrolling of a client area smaller than the
 // controls.
 #pragma once
@@ -8,14 +8,9 @@
 
 #include <vector>
 
-namespace rs {
+#include "app/form/form_design.h"
 
-// The density, font height and height of "0" for which the layout was made.
-inline constexpr int kDesignedDpi = 96;
-inline constexpr int kDesignedFontPixels = 19;
-inline constexpr int kDesignedTextHeight = 21;
-// An edit box is as high as its text plus this border allowance.
-inline constexpr int kEditBorderAllowance = 8;
+namespace rs {
 
 // A place of the window description, in pixels at 96 dots per inch.
 struct StoredPlace {

@@ -11,18 +11,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calc/calculation_run.h"
 #include "fault_plan.h"
 #include "platform/failures.h"
 #include "platform/fp_environment.h"
 #include "platform/system.h"
+#include "recorded_walk.h"
 #include "reliability_support.h"
 #include "scratch_directory.h"
 #include "table_rows.h"
@@ -367,6 +370,72 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"ZeroBytesOfBlock12345", Effect::kWriteReturnsZero, 12345, 0, 112},
                       WriteCase{"ZeroBytesOfTheSummary", Effect::kWriteReturnsZero, -1, 0, 112}),
     testsupport::RowName{});
+
+// A watcher of the walk when a write fails: it has been told exactly the
+// terms whose pieces were in the document before the failing write (the one
+// that the byte at the end of the failing block started), in order, and of
+// the walk's end only when the failure comes after the walk.
+
+struct WatchedWriteCase {
+    const char* name;
+    // 0: the document's final partial write; -1: the summary's write; -2:
+    // the first block whose last byte is the last byte of a term's piece.
+    long nth;
+};
+
+// The number of the first block write that the last byte of a piece fills.
+long FirstBlockEndingWithAPiece(const std::vector<std::size_t>& pieceEnds) {
+    for (const std::size_t end : pieceEnds)
+        if (end % kBlock == 0) return static_cast<long>(end / kBlock);
+    return 0;
+}
+
+class WatchedWriteFaults : public FaultInjection, public ::testing::WithParamInterface<WatchedWriteCase> {};
+
+TEST_P(WatchedWriteFaults, TellTheWatcherOnlyTheTermsBeforeTheFailure) {
+    const WatchedWriteCase& fault = GetParam();
+    testsupport::RecordedWalk complete;
+    rs::RunCalculation(kWorstTarget, kWorstTolerance, complete);
+    const auto pieceEnds = testsupport::TermPieceEnds(worst_.document, complete.indices);
+    ASSERT_TRUE(pieceEnds.has_value());
+
+    long nth = fault.nth > 0 ? fault.nth : fault.nth == 0 ? DocumentWrites() : worstWrites_;
+    if (fault.nth == -2) nth = FirstBlockEndingWithAPiece(*pieceEnds);
+    ASSERT_GT(nth, 0);
+    rs::faults::Reset();
+    rs::faults::Plan({Call::kWrite, nth, ENOSPC});
+    testsupport::RecordedWalk watched;
+    EXPECT_THROW(rs::RunCalculation(kWorstTarget, kWorstTolerance, watched), rs::EInOutError);
+
+    std::size_t seen = complete.indices.size();
+    bool walkDone = true;
+    if (nth < DocumentWrites()) {
+        // A whole block fails when its last byte is appended: the piece that
+        // holds that byte and every later one are not told.
+        const std::size_t failingBlockEnd = static_cast<std::size_t>(nth) * kBlock;
+        seen = 0;
+        while (seen < pieceEnds->size() && (*pieceEnds)[seen] < failingBlockEnd) ++seen;
+        walkDone = failingBlockEnd > pieceEnds->back();
+    }
+    ASSERT_EQ(watched.indices.size(), seen);
+    EXPECT_TRUE(std::equal(watched.indices.begin(), watched.indices.end(), complete.indices.begin()));
+    EXPECT_TRUE(std::equal(watched.sums.begin(), watched.sums.end(), complete.sums.begin()));
+    EXPECT_EQ(watched.ending.has_value(), walkDone);
+    if (walkDone) {
+        EXPECT_EQ(watched.ending, complete.ending);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheDocumentAndAfterIt, WatchedWriteFaults,
+                         ::testing::Values(WatchedWriteCase{"FirstBlockInThePreamble", 1},
+                                           WatchedWriteCase{"SecondBlockAmongTheFirstTerms", 2},
+                                           WatchedWriteCase{"Block3", 3},
+                                           WatchedWriteCase{"Block8000", 8000},
+                                           WatchedWriteCase{"BlockFilledByTheLastByteOfAPiece", -2},
+                                           WatchedWriteCase{"Block16926", 16926},
+                                           WatchedWriteCase{"FinalPartialBlock", 0},
+                                           WatchedWriteCase{"Summary", -1}),
+                         testsupport::RowName{});
 
 // An interrupted write is repeated: the run goes on and writes the same bytes.
 TEST_F(FaultInjection, InterruptedWritesAreRepeated) {

@@ -6,7 +6,9 @@
 #include <QStyle>
 
 #include <clocale>
+#include <string_view>
 
+#include "app/form/application_title.h"
 #include "failure_box.h"
 #include "form_scaling.h"
 
@@ -18,9 +20,10 @@
 namespace rs {
 
 QString ApplicationTitleFromPath(const QString& executablePath) {
-    QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0) name.truncate(dot);
+    const std::u16string_view path(reinterpret_cast<const char16_t*>(executablePath.utf16()),
+                                   static_cast<std::size_t>(executablePath.size()));
+    const std::u16string_view stem = ApplicationTitleStem(path, std::u16string_view(u"/"));
+    const QString name = QString::fromUtf16(stem.data(), static_cast<qsizetype>(stem.size()));
     if (name.isEmpty()) return name;
     // The first character keeps its case; a character outside the Basic
     // Multilingual Plane is two UTF-16 units and stays whole.

@@ -6,14 +6,16 @@
 #include <QPoint>
 #include <QSize>
 
+#include "app/form/form_design.h"
+
 class QEvent;
 class QWidget;
 
 namespace rs {
 
 // Screen position and size of the outer window, frame and title bar included.
-inline constexpr QPoint kOuterPosition{338, 123};
-inline constexpr QSize kOuterSize{728, 453};
+inline constexpr QPoint kOuterPosition{kOuterLeft, kOuterTop};
+inline constexpr QSize kOuterSize{kOuterWidth, kOuterHeight};
 
 // Puts the form at its stored position with its stored outer size: until
 // the window manager's frame is known the client area takes the whole size;

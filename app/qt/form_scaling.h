@@ -5,16 +5,11 @@
 
 #include <QFont>
 
+#include "app/form/form_design.h"
+
 class QWidget;
 
 namespace rs {
-
-// The density, font height and height of "0" for which the layout was made.
-inline constexpr int kDesignedDpi = 96;
-inline constexpr int kDesignedFontPixels = 19;
-inline constexpr int kDesignedTextHeight = 21;
-// An edit box is as high as its text plus this border allowance.
-inline constexpr int kEditBorderAllowance = 8;
 
 // a * b / c rounded to the nearest integer, halves away from zero.
 int MulDivRounded(int a, int b, int c);

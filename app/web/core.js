@@ -1,0 +1,215 @@
+/*
+ * RearrangeCore: the calculation core, compiled to WebAssembly, for the page
+ * and for node. A classic script: in a browser it defines the global
+ * RearrangeCore; under node, require() returns the same object.
+ *
+ *   RearrangeCore.load({wasmBinary?, locateFile?}) -> Promise<core>
+ *     Browser: loads rearrange.js (the module's loader) from beside this
+ *     script unless it is loaded already (global RearrangeModule); the loader
+ *     fetches rearrange.wasm from beside itself. Node: reads rearrange.wasm
+ *     beside this file. wasmBinary (ArrayBuffer or Uint8Array) takes the
+ *     place of the fetch or read; locateFile(name) -> URL or path of
+ *     'rearrange.js' and 'rearrange.wasm' takes the place of "beside".
+ *
+ *   core.run(targetText, epsilonText, separator) -> result   (synchronous)
+ *     targetText, epsilonText: the texts as typed (handed to the core as
+ *     UTF-8). separator: the decimal separator to read them with, a
+ *     one-character string; one whose UTF-8 form is not a single byte reads
+ *     with the point. Every run starts afresh: no file of an earlier run is
+ *     visible. A failure of the run is a result, never an exception.
+ *     result = {
+ *       ok:          true when both files were written and closed,
+ *       failureText: '' when ok; otherwise exactly the text of the desktop
+ *                    failure box (the message, with a '.' appended when it
+ *                    is not empty and its last character is above '.'),
+ *       files: {'sum_rearranged.tex': Uint8Array|null,
+ *               'suma_r.txt': Uint8Array|null}
+ *                    the bytes the in-memory files hold after the run (only
+ *                    whole 128-byte blocks of a file a failure cut off); null
+ *                    for a file the run never created. Copies: they stay
+ *                    valid after later runs. Never decoded as text.
+ *       summary:     the summary line without its CR LF; '' when the summary
+ *                    was not written,
+ *       steps: {indices: Int32Array, sums: Float64Array}
+ *                    one entry per term, in walk order. indices: the term
+ *                    table's index (odd i: the term 1/i, even i: -1/i, as
+ *                    the walk towards the target's magnitude takes them).
+ *                    sums: the running sum after each term exactly as the
+ *                    walk holds it, WITH THE SIGN APPLIED: for a negative
+ *                    typed target every sum is negated (exactly), as the
+ *                    document shows them, so they lie around `target`; for a
+ *                    target that is not below zero (-0 included) they are
+ *                    the walk's sums unchanged. After a failed write the
+ *                    steps end before the term whose piece failed.
+ *       ending:      'crossing' (a crossing landed within the tolerance),
+ *                    'positive-terms-used-up', 'negative-terms-used-up', or
+ *                    '' (a failure before or during the walk),
+ *       target:      the typed target as a double, with its sign (NaN when
+ *                    it could not be read),
+ *       tolerance:   the typed tolerance as a double (NaN when not read) }
+ *     The desktop's term count (the summary's last number) is
+ *     steps.indices.length + 1.
+ *
+ *   core.version() -> the project's version, '1.0.0' for instance.
+ */
+(function (root, makeRearrangeCore) {
+  'use strict';
+  if (typeof module === 'object' && module.exports) {
+    module.exports = makeRearrangeCore(root, true);
+  } else {
+    root.RearrangeCore = makeRearrangeCore(root, false);
+  }
+})(typeof globalThis !== 'undefined' ? globalThis : this, function (root, inNode) {
+  'use strict';
+
+  var DOCUMENT = 'sum_rearranged.tex';
+  var SUMMARY = 'suma_r.txt';
+  var ENDINGS = ['crossing', 'positive-terms-used-up', 'negative-terms-used-up'];
+
+  // Where this script itself was loaded from, for what lies beside it.
+  var ownUrl = !inNode && typeof document !== 'undefined' && document.currentScript
+    ? document.currentScript.src : '';
+
+  function besideThisScript(name) {
+    if (inNode) return require('path').join(__dirname, name);
+    return ownUrl ? new URL(name, ownUrl).href : name;
+  }
+
+  function locate(options, name) {
+    return options.locateFile ? options.locateFile(name) : besideThisScript(name);
+  }
+
+  // The loader's factory: required under node, a script element in a page.
+  function loadFactory(options) {
+    if (inNode) return Promise.resolve(require(locate(options, 'rearrange.js')));
+    if (typeof root.RearrangeModule === 'function') return Promise.resolve(root.RearrangeModule);
+    return new Promise(function (resolve, reject) {
+      var script = document.createElement('script');
+      script.src = locate(options, 'rearrange.js');
+      script.onload = function () {
+        if (typeof root.RearrangeModule === 'function') resolve(root.RearrangeModule);
+        else reject(new Error('rearrange.js did not define RearrangeModule'));
+      };
+      script.onerror = function () { reject(new Error('rearrange.js could not be loaded from ' + script.src)); };
+      document.head.appendChild(script);
+    });
+  }
+
+  function moduleOptions(options) {
+    var made = {};
+    if (options.wasmBinary) {
+      made.wasmBinary = options.wasmBinary;
+    } else if (inNode) {
+      // emscripten 3.1.6 would fetch() a path under node 18 and later, and fail.
+      made.wasmBinary = require('fs').readFileSync(locate(options, 'rearrange.wasm'));
+    }
+    if (options.locateFile) {
+      made.locateFile = function (name) { return options.locateFile(name); };
+    }
+    return made;
+  }
+
+  var encoder = new TextEncoder();
+
+  // The failure text is UTF-8 from the core, decoded as the desktop window
+  // decodes it; only this text and the summary line become strings.
+  var failureDecoder = new TextDecoder('utf-8');
+
+  function Core(instance) {
+    this.instance = instance;
+    instance._rs_start_up();
+  }
+
+  // Copies a string's UTF-8 bytes into the module's memory; returns the address.
+  function copyIn(instance, bytes) {
+    var address = instance._malloc(bytes.length + 1);
+    if (!address) throw new Error('the core has no memory left for a typed text');
+    instance.HEAPU8.set(bytes, address);
+    return address;
+  }
+
+  function copyOut(instance, address, length) {
+    return instance.HEAPU8.slice(address, address + length);
+  }
+
+  function fileBytes(instance, which) {
+    var length = instance._rs_file_length(which);
+    if (length < 0) return null;
+    return copyOut(instance, instance._rs_file_bytes(which), length);
+  }
+
+  // The one line of the summary, without CR LF: the bytes are ASCII.
+  function summaryLine(bytes) {
+    if (bytes === null) return '';
+    var end = bytes.length;
+    if (end >= 2 && bytes[end - 2] === 13 && bytes[end - 1] === 10) end -= 2;
+    var line = '';
+    for (var at = 0; at < end; at += 8192) {
+      line += String.fromCharCode.apply(null, bytes.subarray(at, Math.min(end, at + 8192)));
+    }
+    return line;
+  }
+
+  function separatorBytes(separator) {
+    if (typeof separator !== 'string') throw new TypeError('the separator must be a string');
+    return encoder.encode(separator);
+  }
+
+  Core.prototype.run = function (targetText, epsilonText, separator) {
+    if (typeof targetText !== 'string' || typeof epsilonText !== 'string') {
+      throw new TypeError('the typed texts must be strings');
+    }
+    var m = this.instance;
+    var texts = [encoder.encode(targetText), encoder.encode(epsilonText), separatorBytes(separator)];
+    var addresses = [];
+    var ok;
+    try {
+      for (var i = 0; i < texts.length; ++i) addresses.push(copyIn(m, texts[i]));
+      ok = m._rs_press(addresses[0], texts[0].length, addresses[1], texts[1].length,
+                       addresses[2], texts[2].length) === 1;
+    } finally {
+      for (var j = 0; j < addresses.length; ++j) m._free(addresses[j]);
+    }
+    // The memory may have grown during the run: HEAP views are taken afresh.
+    var count = m._rs_step_count();
+    var indices = new Int32Array(count);
+    var sums = new Float64Array(count);
+    if (count > 0) {
+      indices.set(m.HEAP32.subarray(m._rs_step_indices() >> 2, (m._rs_step_indices() >> 2) + count));
+      sums.set(m.HEAPF64.subarray(m._rs_step_sums() >> 3, (m._rs_step_sums() >> 3) + count));
+    }
+    var documentBytes = fileBytes(m, 0);
+    var summaryBytes = fileBytes(m, 1);
+    var files = {};
+    files[DOCUMENT] = documentBytes;
+    files[SUMMARY] = summaryBytes;
+    var ending = m._rs_ending();
+    return {
+      ok: ok,
+      failureText: ok ? '' : failureDecoder.decode(
+        copyOut(m, m._rs_failure_text(), m._rs_failure_text_length())),
+      files: files,
+      summary: summaryLine(summaryBytes),
+      steps: { indices: indices, sums: sums },
+      ending: ending >= 0 ? ENDINGS[ending] : '',
+      target: m._rs_target(),
+      tolerance: m._rs_tolerance()
+    };
+  };
+
+  function load(options) {
+    options = options || {};
+    return loadFactory(options).then(function (factory) {
+      return factory(moduleOptions(options));
+    }).then(function (instance) {
+      return new Core(instance);
+    });
+  }
+
+  Core.prototype.version = function () {
+    var m = this.instance;
+    return failureDecoder.decode(copyOut(m, m._rs_version(), m._rs_version_length()));
+  };
+
+  return { load: load, DOCUMENT: DOCUMENT, SUMMARY: SUMMARY };
+});

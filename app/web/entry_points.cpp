@@ -1,0 +1,78 @@
+// The functions the page's JavaScript calls (app/web/core.js), in plain C:
+// one press, then the pieces of its result read straight from memory. The
+// texts come in as UTF-8 bytes with their lengths, so a typed text may hold
+// any character, a NUL included.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calc/calculation_run.h"
+#include "platform/start_up.h"
+#include "platform/web/memory_files.h"
+#include "press.h"
+
+namespace {
+
+rs::web::PressResult lastPress;
+
+// The in-memory files of the last press (which starts with an empty store).
+const std::string* StoredFile(int file) {
+    static const std::string names[2] = {rs::kDocumentName, rs::kSummaryName};
+    return file == 0 || file == 1 ? rs::os::web::StoredFile(names[file]) : nullptr;
+}
+
+// Why the walk ended, as core.js numbers it: -1 none (a failure before or
+// during the walk), 0 a crossing, 1 the positive terms used up, 2 the
+// negative ones.
+int EndingNumber(const std::optional<rs::WalkEnding>& ending) {
+    if (!ending.has_value()) return -1;
+    switch (*ending) {
+        case rs::WalkEnding::kCrossing: return 0;
+        case rs::WalkEnding::kPositiveTermsUsedUp: return 1;
+        case rs::WalkEnding::kNegativeTermsUsedUp: return 2;
+    }
+    return -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The program's start-up, once when the module is made.
+EMSCRIPTEN_KEEPALIVE void rs_start_up() { rs::StartUpProgram(); }
+
+// One press; returns 1 when it succeeded, 0 when it ended in a failure.
+EMSCRIPTEN_KEEPALIVE int rs_press(const char* target, int targetLength, const char* tolerance, int toleranceLength,
+                                  const char* separator, int separatorLength) {
+    rs::web::Press({target, static_cast<std::size_t>(targetLength)},
+                   {tolerance, static_cast<std::size_t>(toleranceLength)},
+                   {separator, static_cast<std::size_t>(separatorLength)}, lastPress);
+    return lastPress.ok ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* rs_failure_text() { return lastPress.failureText.data(); }
+EMSCRIPTEN_KEEPALIVE int rs_failure_text_length() { return static_cast<int>(lastPress.failureText.size()); }
+
+// 0 the document, 1 the summary; the length is -1 when the file was never made.
+EMSCRIPTEN_KEEPALIVE const char* rs_file_bytes(int file) {
+    const std::string* bytes = StoredFile(file);
+    return bytes != nullptr ? bytes->data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int rs_file_length(int file) {
+    const std::string* bytes = StoredFile(file);
+    return bytes != nullptr ? static_cast<int>(bytes->size()) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_step_count() { return static_cast<int>(lastPress.indices.size()); }
+EMSCRIPTEN_KEEPALIVE const std::int32_t* rs_step_indices() { return lastPress.indices.data(); }
+EMSCRIPTEN_KEEPALIVE const double* rs_step_sums() { return lastPress.sums.data(); }
+EMSCRIPTEN_KEEPALIVE int rs_ending() { return EndingNumber(lastPress.ending); }
+EMSCRIPTEN_KEEPALIVE double rs_target() { return lastPress.target; }
+EMSCRIPTEN_KEEPALIVE double rs_tolerance() { return lastPress.tolerance; }
+
+EMSCRIPTEN_KEEPALIVE const char* rs_version() { return RIEMANN_VERSION; }
+EMSCRIPTEN_KEEPALIVE int rs_version_length() { return static_cast<int>(sizeof RIEMANN_VERSION - 1); }
+
+}  // extern "C"

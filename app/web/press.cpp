@@ -1,0 +1,87 @@
+#include "press.h"
+
+#include <exception>
+#include <limits>
+
+#include "calc/calculation_run.h"
+#include "calc/number_reading.h"
+#include "platform/decimal_separator.h"
+#include "platform/failures.h"
+#include "platform/fp_environment.h"
+#include "platform/web/memory_files.h"
+
+namespace rs::web {
+namespace {
+
+// Keeps the walk for the page, with the sign the document shows.
+class KeptWalk final : public WalkWatcher {
+public:
+    KeptWalk(PressResult& result, bool negated) : result_(result), negated_(negated) {}
+
+    void TermWritten(std::int32_t index, double runningSum) override {
+        result_.indices.push_back(index);
+        result_.sums.push_back(negated_ ? -runningSum : runningSum);
+    }
+    void WalkEnded(WalkEnding ending) override { result_.ending = ending; }
+
+private:
+    PressResult& result_;
+    const bool negated_;
+};
+
+// A walk holds fewer terms than this: the vectors never grow during a run.
+constexpr std::size_t kMostTerms = 100000;
+
+void Start(PressResult& result) {
+    result.ok = false;
+    result.failureText.clear();
+    result.indices.clear();
+    result.sums.clear();
+    result.indices.reserve(kMostTerms);
+    result.sums.reserve(kMostTerms);
+    result.ending.reset();
+    result.target = std::numeric_limits<double>::quiet_NaN();
+    result.tolerance = std::numeric_limits<double>::quiet_NaN();
+}
+
+void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
+                PressResult& result) {
+    os::web::EmptyStore();
+    os::web::SetUserDecimalSeparator(std::string(separator));
+    LoadDecimalSeparator();
+    result.target = ReadTypedNumber(std::string(targetText));
+    result.tolerance = ReadTypedNumber(std::string(toleranceText));
+    KeptWalk kept(result, result.target < 0);
+    RunCalculation(result.target, result.tolerance, kept);
+    result.ok = true;
+}
+
+void Fail(PressResult& result, const std::string& message) {
+    result.ok = false;
+    result.failureText = FailureText(message);
+}
+
+}  // namespace
+
+void Press(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
+           PressResult& result) noexcept {
+    try {
+        try {
+            Start(result);
+            SetProgramFloatingPointEnvironment();
+            ReadAndRun(targetText, toleranceText, separator, result);
+        } catch (const Exception& failure) {
+            Fail(result, failure.Message());
+        } catch (const std::exception& failure) {
+            Fail(result, failure.what());
+        } catch (...) {
+            Fail(result, "Unknown failure");
+        }
+    } catch (...) {
+        // No memory left even for the failure's text.
+        result.ok = false;
+        result.failureText.clear();
+    }
+}
+
+}  // namespace rs::web

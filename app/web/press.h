@@ -1,0 +1,39 @@
+// One press of "Calculate !" in the browser: the two typed texts read with
+// the page's decimal separator, the run into the in-memory files, and what
+// the page shows of it. The one place where the web front end meets the
+// core's failures: every failure becomes the text the failure box shows,
+// and nothing leaves as an exception.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/walk.h"
+
+namespace rs::web {
+
+struct PressResult {
+    bool ok = false;
+    // The failure box's text (the full-stop rule applied) when !ok.
+    std::string failureText;
+    // Each term in walk order: its table index and the running sum after it,
+    // negated when the typed target is negative (as the document shows it).
+    std::vector<std::int32_t> indices;
+    std::vector<double> sums;
+    // Why the walk ended; nothing when a failure came before or during it.
+    std::optional<WalkEnding> ending;
+    // The typed numbers; NaN until read.
+    double target;
+    double tolerance;
+};
+
+// Empties the in-memory files and makes one press with the separator the
+// page read (UTF-8; one that is not a single byte reads with the point).
+// The documents are left in the in-memory store (platform/web/memory_files.h).
+void Press(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
+           PressResult& result) noexcept;
+
+}  // namespace rs::web

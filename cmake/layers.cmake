@@ -1,0 +1,131 @@
+# The core's three layers, from the bottom up, each a folder and a library
+# that links only the layers below it:
+#
+#   calc/  ->  output/  ->  platform/
+#
+# Every build (the native one, the fuzzers, aarch64, Windows, the browser)
+# takes the sources from these lists and makes the layers with
+# riemann_add_core, so that each of them stops when a file of a layer
+# includes a header of a layer above it.
+
+set(RIEMANN_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+cmake_path(NORMAL_PATH RIEMANN_SOURCE_ROOT)
+set(RIEMANN_LAYER_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_layer_includes.cmake)
+
+# What every system has: failures, the extended type, the floating-point
+# environment, the decimal separator, the start-up.
+set(riemann_platform_sources
+  platform/failures.cpp
+  platform/extended.cpp
+  platform/fp_environment.cpp
+  platform/powers_of_ten.cpp
+  platform/decimal_separator.cpp
+  platform/start_up.cpp
+)
+# Each system's implementation of platform/system.h. On Linux the bare file
+# calls are a file of their own, which the fault-injection tests replace.
+set(riemann_platform_linux_sources
+  platform/linux/errno_codes.cpp
+  platform/linux/files.cpp
+  platform/linux/locale.cpp
+  platform/linux/signals.cpp
+)
+set(riemann_platform_linux_file_calls platform/linux/system_calls.cpp)
+set(riemann_platform_windows_sources platform/windows/system.cpp)
+set(riemann_platform_windows_file_calls "")
+# The browser: the files in memory, the separator handed in by the page.
+set(riemann_platform_web_sources
+  platform/web/files.cpp
+  platform/web/locale.cpp
+)
+set(riemann_platform_web_file_calls "")
+
+set(riemann_output_sources
+  output/integer_text.cpp
+  output/term_text.cpp
+  output/text_file.cpp
+  output/number_field.cpp
+  output/documents.cpp
+)
+
+set(riemann_calc_sources
+  calc/number_reading.cpp
+  calc/term_table.cpp
+  calc/decimal_count.cpp
+  calc/walk.cpp
+  calc/calculation_run.cpp
+)
+
+# The layers, in order, with the folders each may include from.
+set(riemann_layers platform output calc)
+set(riemann_platform_may_include platform)
+set(riemann_output_may_include output platform)
+set(riemann_calc_may_include calc output platform)
+
+function(riemann_absolute_sources out)
+  set(result "")
+  foreach(source ${ARGN})
+    list(APPEND result ${RIEMANN_SOURCE_ROOT}/${source})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# A build step that reads every file of a layer's folder (sources, headers
+# and included tables) and stops when one includes from a layer above.
+function(riemann_check_layer_includes target layer)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS
+       ${RIEMANN_SOURCE_ROOT}/${layer}/*.h ${RIEMANN_SOURCE_ROOT}/${layer}/*.cpp
+       ${RIEMANN_SOURCE_ROOT}/${layer}/*.inc)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layer_checks/${target}.checked)
+  string(REPLACE ";" "," allowed "${riemann_${layer}_may_include}")
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${RIEMANN_SOURCE_ROOT} -DLAYER=${layer} -DALLOWED=${allowed}
+            -DSTAMP=${stamp} -P ${RIEMANN_LAYER_CHECK}
+    DEPENDS ${files} ${RIEMANN_LAYER_CHECK}
+    COMMENT "Checking that ${layer}/ includes only from the layers below it"
+    VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+endfunction()
+
+# riemann_add_core(SYSTEM linux|windows|web [PREFIX p])
+# makes, for one system:
+#   <p>platform, <p>output, <p>calc   object libraries, one per layer, each
+#                                       linking only the layers below it
+#   <p>core                            a static library of all three and the
+#                                       system's bare file calls
+# and sets <p>core_objects in the caller: the objects of the three layers
+# without the bare file calls, for a build that brings calls of its own.
+# PREFIX defaults to riemann_.
+function(riemann_add_core)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "SYSTEM;PREFIX" "")
+  if(NOT DEFINED arg_PREFIX)
+    set(arg_PREFIX riemann_)
+  endif()
+  if(NOT DEFINED riemann_platform_${arg_SYSTEM}_sources)
+    message(FATAL_ERROR "riemann_add_core: no platform sources for the system '${arg_SYSTEM}'")
+  endif()
+  set(p ${arg_PREFIX})
+
+  riemann_absolute_sources(platform_sources ${riemann_platform_sources}
+                           ${riemann_platform_${arg_SYSTEM}_sources})
+  riemann_absolute_sources(output_sources ${riemann_output_sources})
+  riemann_absolute_sources(calc_sources ${riemann_calc_sources})
+  riemann_absolute_sources(file_calls ${riemann_platform_${arg_SYSTEM}_file_calls})
+
+  add_library(${p}platform OBJECT ${platform_sources})
+  target_include_directories(${p}platform PUBLIC ${RIEMANN_SOURCE_ROOT})
+  add_library(${p}output OBJECT ${output_sources})
+  target_link_libraries(${p}output PUBLIC ${p}platform)
+  add_library(${p}calc OBJECT ${calc_sources})
+  target_link_libraries(${p}calc PUBLIC ${p}output)
+  foreach(layer ${riemann_layers})
+    riemann_check_layer_includes(${p}${layer} ${layer})
+  endforeach()
+
+  set(objects $<TARGET_OBJECTS:${p}platform> $<TARGET_OBJECTS:${p}output> $<TARGET_OBJECTS:${p}calc>)
+  add_library(${p}core STATIC ${objects} ${file_calls})
+  target_include_directories(${p}core PUBLIC ${RIEMANN_SOURCE_ROOT})
+  set(${p}core_objects ${objects} PARENT_SCOPE)
+endfunction()

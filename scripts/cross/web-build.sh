@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Builds the browser's program into DIR, on Debian 12, with Debian's
+# emscripten (em++ 3.1.6) and the CMake toolchain file it ships:
+#   DIR/wasm/            the CMake build of the core in WebAssembly and its tests (run under node)
+#   DIR/site/            the page, ready for any static host: index.html and the page's files
+#                        (app/web/page/), core.js, rearrange.js and rearrange.wasm, and the
+#                        minified KaTeX and uPlot files from npm in vendor/
+#   DIR/site.zip         the same, as one archive
+#   DIR/node/            the command line for Node.js: rearrange.cjs with core.js and the core
+#   DIR/host/            the host's rearrange, which the tests compare the node one with
+#   DIR/test-locales/    the locales the comparison reads with (LOCPATH)
+# Installs what is missing (as root, or through sudo): emscripten, chromium,
+# zip, and nodejs and npm where no node is on the path; the npm packages of
+# the page with `npm ci` in app/web.
+# Usage: bash scripts/cross-build.sh web DIR
+set -euo pipefail
+if [[ $# -ne 1 ]]; then
+  echo "usage: bash scripts/cross-build.sh web DIR" >&2
+  exit 2
+fi
+mkdir -p "$1"
+dir=$(realpath "$1")
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+web_dir=$source_dir/app/web
+
+as_root() { if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# The host's tools (compilers, CMake, the locale sources) for the host's
+# rearrange and the test locales, as for the native build.
+as_root bash "$source_dir/scripts/install-deps.sh"
+
+packages=(emscripten chromium zip)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+missing=()
+for package in "${packages[@]}"; do
+  installed "$package" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# emcc runs its JavaScript tools with the node on the path; a node that is
+# not Debian's does not find Debian's acorn without this.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The page's npm packages, exactly as the lock file pins them.
+if [[ -f "$web_dir/package-lock.json" ]]; then
+  (cd "$web_dir" && npm ci --no-audit --no-fund)
+fi
+
+# The core in WebAssembly, from the same source lists as every other build.
+cmake -S "$source_dir" -B "$dir/wasm" \
+  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF
+# Two jobs: the build machine's cores are shared.
+nice cmake --build "$dir/wasm" -j2 --target rearrange_web web_tests
+
+# The site: the page's own files, the core, and the vendored libraries.
+core_files=("$dir/wasm/bin/core.js" "$dir/wasm/bin/rearrange.js" "$dir/wasm/bin/rearrange.wasm")
+rm -rf "$dir/site" "$dir/site.zip"
+mkdir -p "$dir/site"
+if [[ -d "$web_dir/page" ]]; then
+  cp -R "$web_dir/page/." "$dir/site/"
+else
+  echo "web-build.sh: $web_dir/page is missing: the site holds the core only" >&2
+fi
+cp "${core_files[@]}" "$dir/site/"
+vendor() {  # package file... (from node_modules/PACKAGE/dist into site/vendor/PACKAGE)
+  local package=$1 from=$web_dir/node_modules/$1/dist
+  shift
+  mkdir -p "$dir/site/vendor/$package"
+  for file in "$@"; do
+    cp -R "$from/$file" "$dir/site/vendor/$package/"
+  done
+}
+if [[ -d "$web_dir/node_modules" ]]; then
+  vendor katex katex.min.js katex.min.css fonts
+  vendor uplot uPlot.iife.min.js uPlot.min.css
+else
+  echo "web-build.sh: no npm packages in $web_dir/node_modules: the site has no vendor/ folder" >&2
+fi
+(cd "$dir/site" && zip -q -r -X "$dir/site.zip" .)
+
+# The command line for Node.js.
+rm -rf "$dir/node"
+mkdir -p "$dir/node"
+cp "${core_files[@]}" "$dir/wasm/bin/rearrange.cjs" "$dir/node/"
+chmod +x "$dir/node/rearrange.cjs"
+
+# The host's rearrange from the same sources, and the test locales: the
+# tests compare the node front end's bytes, messages and exit codes with it.
+cmake -S "$source_dir" -B "$dir/host" -DCMAKE_BUILD_TYPE=Release \
+  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_TESTS=OFF -DRIEMANN_BUILD_BENCHMARKS=ON
+nice cmake --build "$dir/host" -j2 --target rearrange worst_case_bench
+[[ -d "$dir/test-locales/de_DE.UTF-8" ]] || bash "$source_dir/tests/support/make_test_locales.sh" "$dir/test-locales"
+
+echo "site:         $dir/site ($(du -sk "$dir/site" | cut -f1) KB, $(stat -c %s "$dir/site.zip") bytes zipped)"
+echo "node command: node $dir/node/rearrange.cjs TARGET EPSILON"

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Runs the tests of a web build made by scripts/cross-build.sh web DIR,
+# without a display:
+#   1. the tests of the core in WebAssembly under node (ctest in DIR/wasm);
+#   2. the node command line (DIR/node/rearrange.cjs) against the host's
+#      rearrange (DIR/host) on the table of typed texts of
+#      scripts/cross/compare-documents.sh: documents, messages, exit codes;
+#      then the arguments and the files a failure leaves beside earlier ones;
+#   3. the page in headless Chromium: node tests/web/page_test.cjs DIR/site
+#      DIR/host/bin/rearrange (skipped, and said so, while it does not exist).
+# The last lines printed give each part's count.
+# Usage: bash scripts/cross-test.sh web DIR
+set -uo pipefail
+if [[ $# -ne 1 ]]; then
+  echo "usage: bash scripts/cross-test.sh web DIR" >&2
+  exit 2
+fi
+dir=$(realpath "$1")
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+native=$dir/host/bin/rearrange
+node_cli=$dir/node/rearrange.cjs
+for needed in "$dir/wasm/CTestTestfile.cmake" "$native" "$node_cli" "$dir/site/core.js"; do
+  [[ -e $needed ]] || { echo "$needed is missing: run scripts/cross-build.sh web $dir" >&2; exit 1; }
+done
+node=$(command -v node) || { echo "node is missing (Debian package nodejs)" >&2; exit 1; }
+export LOCPATH=$dir/test-locales
+status=0
+
+# 1. The core's own tests under node.
+log=$(mktemp)
+(cd "$dir/wasm" && ctest --output-on-failure --timeout 600 -j2) 2>&1 | tee "$log"
+((PIPESTATUS[0] == 0)) || status=1
+unit_summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+rm -f "$log"
+
+# 2a. The table of typed texts, node against native.
+comparison=$(bash "$source_dir/scripts/cross/compare-documents.sh" "$native" "$node_cli" "$node")
+(($? == 0)) || status=1
+printf '%s\n' "$comparison"
+grep -q '^Typed texts compared.*differing: 0$' <<<"$comparison" || status=1
+table_summary=$(tail -n 1 <<<"$comparison")
+
+# 2b. Arguments, and runs in turn in one folder (what a failure leaves beside
+# the files of an earlier run). Each row: a name, the locale, then the runs
+# separated by "|", each run its arguments separated by blanks ("<empty>"
+# for an empty argument).
+sequences=(
+  "help                          C  --help"
+  "version                       C  --version"
+  "no_arguments                  C  "
+  "one_argument                  C  1"
+  "three_arguments               C  1 0.001 2"
+  "help_with_more                C  --help 1"
+  "double_dash_then_negative     C  -- -1 0.001"
+  "double_dash_twice             C  -- -- 1"
+  "an_option_as_a_number         C  --version 1"
+  "empty_texts                   C  <empty> <empty>"
+  "zero_tolerance_after_a_run    C  1.5 0.001 | 1 0"
+  "negative_tolerance_after_run  de_DE.UTF-8  1,5 0,001 | 1 -0,001"
+  "not_a_number_after_a_run      de_DE.UTF-8  1,5 0,001 | 1.5 0,001"
+  "worst_then_default            C  0.5 1e-13 | 1.618033989 0.001"
+  "comma_locale_via_lang         LANG=pl_PL.UTF-8  1,618033989 0,001"
+  "numeric_over_lang             LC_NUMERIC=de_DE.UTF-8,LANG=en_US.UTF-8  1,25 0,5"
+  "all_over_numeric              LC_ALL=en_US.UTF-8,LC_NUMERIC=de_DE.UTF-8  1.25 0.5"
+  "two_byte_separator_locale     ps_AF.UTF-8  1.25 0.5"
+  "locale_that_does_not_load     xx_YY.UTF-8  1.25 0.5"
+  "largest_document              C  0.6299397396 8.97e-15"
+)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# run_sequence FOLDER LOCALE RUNS COMMAND...: the runs in turn in one fresh
+# folder; keeps the files left and, per run, what was printed and the exit code.
+run_sequence() {
+  local folder=$1 locale=$2 runs=$3 number=0
+  shift 3
+  local -a environment=(env -u LC_ALL -u LC_NUMERIC -u LANG)
+  if [[ $locale == *=* ]]; then
+    IFS=',' read -r -a settings <<<"$locale"
+    environment+=("${settings[@]}")
+  else
+    environment+=("LC_ALL=$locale")
+  fi
+  mkdir -p "$folder"
+  local -a each=("")
+  [[ -z $runs ]] || IFS='|' read -r -a each <<<"$runs"
+  for run in "${each[@]}"; do
+    number=$((number + 1))
+    read -r -a words <<<"$run"
+    local -a arguments=()
+    for word in "${words[@]}"; do
+      [[ $word == "<empty>" ]] && word=""
+      arguments+=("$word")
+    done
+    (cd "$folder" && "${environment[@]}" "$@" "${arguments[@]}" >"stdout.$number" 2>"stderr.$number"
+     echo $? >"exit_code.$number")
+  done
+}
+
+differing=0
+for row in "${sequences[@]}"; do
+  read -r name locale runs <<<"$row"
+  run_sequence "$work/$name/native" "$locale" "$runs" "$native"
+  run_sequence "$work/$name/node" "$locale" "$runs" "$node" "$node_cli"
+  if diff -r "$work/$name/native" "$work/$name/node" >"$work/$name.diff" 2>&1; then
+    echo "same: $name (exit codes $(cat "$work/$name/native"/exit_code.* | tr '\n' ' '))"
+  else
+    echo "DIFFERENT: $name"
+    head -c 2000 "$work/$name.diff"
+    echo
+    differing=$((differing + 1))
+  fi
+done
+((differing == 0)) || status=1
+sequence_summary="Arguments and runs in turn compared with the native front end: ${#sequences[@]}, differing: $differing"
+
+# 3. The page, through the hook the page's tests provide.
+page_test=$source_dir/tests/web/page_test.cjs
+if [[ -f $page_test ]]; then
+  if "$node" "$page_test" "$dir/site" "$native"; then
+    page_summary="Page tests in headless Chromium: passed"
+  else
+    page_summary="Page tests in headless Chromium: FAILED"
+    status=1
+  fi
+else
+  page_summary="Page tests in headless Chromium: not run, $page_test does not exist"
+fi
+
+echo "Tests of the core under node: ${unit_summary:-none (ctest printed no summary)}"
+echo "$table_summary"
+echo "$sequence_summary"
+echo "$page_summary"
+exit "$status"
