@@ -279,7 +279,7 @@ test('typing with the keyboard and pressing by mouse and by Enter', async () => 
     await page.keyboard.type('1.2');
     await page.keyboard.press('Enter');
     await page.waitForSelector('html[data-state="result"]');
-    assert.match(await page.textContent('#summary'), /input= {4}1\.200000000 {2}suma= {4}1\.205133755 {3}liczba wyrazow:10$/);
+    assert.equal(await page.textContent('#summary'), '   input= 1.200000000  suma= 1.205133755   liczba wyrazow:10');
 
     await page.fill('#tr', '1');
     await page.fill('#tepsilon', '1');
@@ -387,6 +387,7 @@ test('the failure dialog: text, caption, icon, focus, and closing by Enter, Esca
         const behind = await page.locator('#calculate').boundingBox();
         await page.mouse.click(behind.x + behind.width / 2, behind.y + behind.height / 2);
         assert.equal(await page.getAttribute('html', 'data-state'), 'failure');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'failure-ok', 'a click beside it moved the focus');
 
         await closing.close();
         await page.waitForSelector('html[data-state="ready"]');
@@ -539,12 +540,12 @@ test('axe-core finds no violation with nothing, a result and a failure shown', a
   }
 });
 
-test('no request leaves the page\'s origin; the libraries load at the first result', async () => {
+test('no request leaves the page\'s origin; the libraries load with the first press', async () => {
   const browser = await openPage('pl-PL');
   const { page, requests } = browser;
   try {
     const origin = new URL(server.url).origin;
-    assert.equal(requests.filter((url) => url.includes('/vendor/')).length, 0, 'a library loaded before any result');
+    assert.equal(requests.filter((url) => url.includes('/vendor/')).length, 0, 'a library loaded before any press');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     await page.waitForLoadState('networkidle');

@@ -11,6 +11,10 @@
   const LAST_DISPLAYS = 2;    // and at the end
   const DISPLAYS_PER_BATCH = 60;  // typeset between two yields to the browser
   const PLOT_HEIGHT = 340;
+  const SUM_LINE = '#1f5fbf';
+  const TARGET_LINE = '#1b7a34';
+  const BAND_EDGE = 'rgba(27, 122, 52, 0.55)';
+  const BAND_FILL = 'rgba(27, 122, 52, 0.14)';
 
   const $ = (id) => document.getElementById(id);
   const view = {
@@ -46,7 +50,7 @@
     separator: '.',
     language: '',
     busy: false,
-    libraries: null,   // the promise of KaTeX and the plot, made at the first result
+    libraries: { plot: null, typesetter: null, prefetched: false },   // loaded at the first press
     shown: null,       // what is on screen of the last good run
     focusBeforeFailure: null,
   };
@@ -114,10 +118,17 @@
       press();
     });
     view.failure.addEventListener('close', failureClosed);
+    view.failure.addEventListener('mousedown', keepTheFocusOnOk);
+    document.addEventListener('keydown', enterClosesTheFailure);
     view.play.addEventListener('click', togglePlay);
     view.zoomEnd.addEventListener('click', zoomOnTheEnd);
     view.zoomReset.addEventListener('click', showTheWholeWalk);
     view.more.addEventListener('click', showMoreOfTheSeries);
+    for (const link of [view.downloadTex, view.downloadTxt]) {
+      link.addEventListener('click', downloadTaken);
+      link.addEventListener('auxclick', downloadTaken);
+      link.addEventListener('contextmenu', downloadTaken);
+    }
     window.addEventListener('resize', fitPlotToWidth);
     loadTheCore();
   }
@@ -156,9 +167,11 @@
   async function press() {
     if (!page.core || page.busy) return;
     page.busy = true;
-    performance.clearMarks('press');
-    performance.clearMarks('result-shown');
+    for (const mark of ['press', 'plot-drawn', 'result-shown']) performance.clearMarks(mark);
     performance.mark('press');
+    // KaTeX and the plot come over the network while the core runs; they
+    // are needed only once a result is shown, never for the form.
+    startLoadingTheLibraries();
     clearTheResult();
     setState('busy');
     view.status.textContent = 'Calculating…';
@@ -195,6 +208,23 @@
     setState('failure');
     view.failure.showModal();
     view.failureOk.focus();
+  }
+
+  // A click on the backdrop or the dialog's frame leaves the focus on OK, as
+  // a click beside a message box does.
+  function keepTheFocusOnOk(event) {
+    if (event.target === view.failure) {
+      event.preventDefault();
+      view.failureOk.focus();
+    }
+  }
+
+  // Enter closes the dialog wherever in it the focus is (a click on its text
+  // may have taken the focus off OK); on OK the button itself takes the key.
+  function enterClosesTheFailure(event) {
+    if (event.key !== 'Enter' || !view.failure.open || event.target === view.failureOk) return;
+    event.preventDefault();
+    view.failure.close('ok');
   }
 
   function failureClosed() {
@@ -240,11 +270,24 @@
     return text;
   }
 
-  function offerDownload(link, sizeLabel, bytes, type, shown) {
-    const url = URL.createObjectURL(new Blob([bytes], { type }));
-    shown.urls.push(url);
-    link.href = url;
-    sizeLabel.textContent = '(' + grouped(bytes.length) + ' bytes)';
+  // The two files as Blobs of their bytes. Copying two megabytes into a Blob
+  // takes a while, so it waits until the plot is drawn, unless a link is
+  // taken before that (its click then makes the Blob in time).
+  function offerTheDownloads(shown) {
+    if (shown.urls.length > 0) return;
+    const files = [
+      [view.downloadTex, shown.run.files['sum_rearranged.tex'], 'application/x-tex'],
+      [view.downloadTxt, shown.run.files['suma_r.txt'], 'text/plain'],
+    ];
+    for (const [link, bytes, type] of files) {
+      const url = URL.createObjectURL(new Blob([bytes], { type }));
+      shown.urls.push(url);
+      link.href = url;
+    }
+  }
+
+  function downloadTaken() {
+    if (page.shown) offerTheDownloads(page.shown);
   }
 
   async function showTheResult(run) {
@@ -253,8 +296,10 @@
       walk: describeTheWalk(run),
       urls: [],
       plot: null,
-      plotData: null,
+      window: null,
+      drawn: 0,
       displays: null,
+      termsShown: 0,
       head: 0,
       tail: 0,
       play: null,
@@ -263,27 +308,42 @@
     const tex = run.files['sum_rearranged.tex'];
     const txt = run.files['suma_r.txt'];
     view.summary.textContent = asciiText(txt).replace(/\r\n$/, '');
-    offerDownload(view.downloadTex, view.sizeTex, tex, 'application/x-tex', shown);
-    offerDownload(view.downloadTxt, view.sizeTxt, txt, 'text/plain', shown);
+    view.sizeTex.textContent = '(' + grouped(tex.length) + ' bytes)';
+    view.sizeTxt.textContent = '(' + grouped(txt.length) + ' bytes)';
     showTheCounters(shown.walk);
     view.plotText.textContent = describeThePlot(shown.walk);
     view.result.hidden = false;
     view.status.textContent = 'Done: ' + shown.walk.terms + ' terms written. The result is below.';
 
     try {
-      await loadTheLibraries();
+      await loadThePlotLibrary();
     } catch (error) {
       if (page.shown !== shown) return;
-      view.plot.textContent = 'The plot and the typeset series could not be shown: ' + error.message;
-      setState('result');
-      return;
+      view.plot.textContent = 'The plot could not be shown: ' + error.message;
+      offerTheDownloads(shown);
+      return typesetWhenLoaded(shown);
     }
     if (page.shown !== shown) return;   // a newer press cleared this run meanwhile
     await drawThePlot(shown);
-    shown.displays = displaysOf(asciiText(tex));
-    shown.head = Math.min(FIRST_DISPLAYS, shown.displays.length);
-    shown.tail = Math.min(LAST_DISPLAYS, shown.displays.length - shown.head);
-    typesetTheSeries(shown);
+    performance.mark('plot-drawn');
+    offerTheDownloads(shown);
+    await afterNextPaint();
+    return typesetWhenLoaded(shown);
+  }
+
+  async function typesetWhenLoaded(shown) {
+    try {
+      await loadTheTypesetter();
+    } catch (error) {
+      if (page.shown === shown) view.series.textContent = 'The series could not be typeset: ' + error.message;
+    }
+    if (page.shown !== shown) return;
+    if (typeof katex !== 'undefined') {
+      shown.displays = displaysOf(shown.run.files['sum_rearranged.tex']);
+      shown.head = Math.min(FIRST_DISPLAYS, shown.displays.length);
+      shown.tail = Math.min(LAST_DISPLAYS, shown.displays.length - shown.head);
+      typesetTheSeries(shown);
+    }
     performance.mark('result-shown');
     setState('result');
   }
@@ -433,42 +493,96 @@
     });
   }
 
-  function loadTheLibraries() {
-    if (!page.libraries) {
-      page.libraries = Promise.all([
-        loadScript('vendor/uplot/uPlot.iife.min.js'),
-        loadStyle('vendor/uplot/uPlot.min.css'),
-        loadScript('vendor/katex/katex.min.js'),
-        loadStyle('vendor/katex/katex.min.css'),
-      ]).catch((error) => {
-        page.libraries = null;   // the next result tries again
+  // Fetches a script without running it, so that running it later costs no
+  // wait for the network.
+  function prefetch(href) {
+    const link = document.createElement('link');
+    link.rel = 'preload';
+    link.as = 'script';
+    link.href = href;
+    document.head.appendChild(link);
+  }
+
+  // Each library is loaded once; a failed load is tried again next time.
+  function loadOnce(key, load) {
+    if (!page.libraries[key]) {
+      page.libraries[key] = load().catch((error) => {
+        page.libraries[key] = null;
         throw error;
       });
     }
-    return page.libraries;
+    return page.libraries[key];
+  }
+
+  function loadThePlotLibrary() {
+    return loadOnce('plot', () => Promise.all([
+      loadScript('vendor/uplot/uPlot.iife.min.js'),
+      loadStyle('vendor/uplot/uPlot.min.css'),
+    ]));
+  }
+
+  function loadTheTypesetter() {
+    return loadOnce('typesetter', () => Promise.all([
+      loadScript('vendor/katex/katex.min.js'),
+      loadStyle('vendor/katex/katex.min.css'),
+    ]));
+  }
+
+  // At a press: the plot library is loaded while the core runs; KaTeX is
+  // fetched then but run only after the plot is drawn, which it does not need.
+  function startLoadingTheLibraries() {
+    loadThePlotLibrary().catch(() => {});
+    if (!page.libraries.typesetter && !page.libraries.prefetched) {
+      page.libraries.prefetched = true;
+      prefetch('vendor/katex/katex.min.js');
+    }
   }
 
   // ---------------------------------------------------------------------------
   // The plot
 
-  function plotDataOf(walk, sums) {
-    const terms = walk.terms;
-    const count = new Float64Array(terms);
-    const sum = new Float64Array(terms);
-    const target = walk.target;
-    for (let step = 0; step < terms; ++step) count[step] = step + 1;
-    sum.set(sums);
-    return [
-      count,
-      sum,
-      new Float64Array(terms).fill(target),
-      new Float64Array(terms).fill(target + walk.tolerance),
-      new Float64Array(terms).fill(target - walk.tolerance),
-    ];
-  }
-
-  function prefixOf(data, length) {
-    return data.map((column) => column.subarray(0, length));
+  // The plot draws, of the terms from..to of its window among the first
+  // `drawn` ones, at most four sums a pixel column of the term axis: the
+  // first, the lowest, the highest and the last in the column. They draw the
+  // same line as all of them at a fraction of the cost (the worst case has
+  // 84,000 terms on some 900 columns). One term beyond each end of the window
+  // keeps the line running out of sight.
+  function thinnedSums(sums, drawn, from, to, columns) {
+    const first = Math.max(0, Math.floor(from) - 2);
+    const last = Math.min(drawn - 1, Math.ceil(to));
+    if (last < first) return [new Float64Array(0), new Float64Array(0)];
+    if (last - first + 1 <= 4 * columns) {
+      const terms = new Float64Array(last - first + 1);
+      for (let at = 0; at < terms.length; ++at) terms[at] = first + at + 1;
+      return [terms, sums.slice(first, last + 1)];
+    }
+    const picked = [];
+    const logFirst = Math.log(first + 1);
+    const logStep = (Math.log(last + 1) - logFirst) / columns;
+    let next = first;
+    for (let column = 1; column <= columns && next <= last; ++column) {
+      const end = column === columns ? last : Math.min(last, Math.floor(Math.exp(logFirst + logStep * column)) - 1);
+      if (end < next) continue;
+      let low = next;
+      let high = next;
+      for (let at = next + 1; at <= end; ++at) {
+        if (sums[at] < sums[low]) low = at;
+        else if (sums[at] > sums[high]) high = at;
+      }
+      picked.push(next);
+      const [early, late] = low < high ? [low, high] : [high, low];
+      if (early > next) picked.push(early);
+      if (late > early) picked.push(late);
+      if (end > late) picked.push(end);
+      next = end + 1;
+    }
+    const terms = new Float64Array(picked.length);
+    const values = new Float64Array(picked.length);
+    picked.forEach((at, k) => {
+      terms[k] = at + 1;
+      values[k] = sums[at];
+    });
+    return [terms, values];
   }
 
   function sumLabel(u, value) {
@@ -493,20 +607,71 @@
     });
   }
 
-  // The term axis from the first term to the last, not widened to whole
-  // powers of ten.
-  function termRange(u, min, max) {
-    const low = Math.max(1, min);
-    return [low, Math.max(max, low + 1)];
+  // The y range takes in the band as well as the sums, so that the target
+  // stays in sight when the sums never reach it; while the walk is played it
+  // stays that of the whole walk.
+  function sumRange(shown) {
+    const low = shown.walk.target - shown.walk.tolerance;
+    const high = shown.walk.target + shown.walk.tolerance;
+    return (u, min, max) => {
+      if (shown.play && shown.play.range) return shown.play.range;
+      return uPlot.rangeNum(Math.min(min == null ? low : min, low), Math.max(max == null ? high : max, high), 0.1, true);
+    };
   }
 
-  function plotOptions(width, onDrawn) {
+  // The band target ± epsilon and the target's dashed line, drawn under the
+  // sums, across the whole width whatever the window.
+  function drawTargetAndBand(walk) {
+    return (u) => {
+      const context = u.ctx;
+      const { left, top, width, height } = u.bbox;
+      const yOf = (value) => u.valToPos(value, 'y', true);
+      const high = yOf(walk.target + walk.tolerance);
+      const low = yOf(walk.target - walk.tolerance);
+      const ratio = window.devicePixelRatio || 1;
+      context.save();
+      context.beginPath();
+      context.rect(left, top, width, height);
+      context.clip();
+      context.fillStyle = BAND_FILL;
+      context.fillRect(left, Math.min(high, low), width, Math.abs(low - high));
+      context.strokeStyle = BAND_EDGE;
+      context.lineWidth = ratio;
+      context.beginPath();
+      context.moveTo(left, high);
+      context.lineTo(left + width, high);
+      context.moveTo(left, low);
+      context.lineTo(left + width, low);
+      context.stroke();
+      context.strokeStyle = TARGET_LINE;
+      context.lineWidth = 1.5 * ratio;
+      context.setLineDash([8 * ratio, 5 * ratio]);
+      context.beginPath();
+      context.moveTo(left, yOf(walk.target));
+      context.lineTo(left + width, yOf(walk.target));
+      context.stroke();
+      context.restore();
+    };
+  }
+
+  // A drag across the plot zooms in on the terms under it; the plot's own
+  // zoom would keep the columns thinned for the whole walk.
+  function zoomOnTheSelection(shown) {
+    return (u) => {
+      const { left, width } = u.select;
+      if (width < 2) return;
+      u.setSelect({ left: 0, top: 0, width: 0, height: 0 }, false);
+      showTerms(shown, u.posToVal(left, 'x'), u.posToVal(left + width, 'x'));
+    };
+  }
+
+  function plotOptions(shown, width, onDrawn) {
     return {
       width,
       height: PLOT_HEIGHT,
       scales: {
-        x: { time: false, distr: 3, log: 10, range: termRange },
-        y: { auto: true },
+        x: { time: false, distr: 3, log: 10, range: () => [shown.window.from, Math.max(shown.window.to, shown.window.from + 1)] },
+        y: { auto: true, range: sumRange(shown) },
       },
       axes: [
         { label: 'number of terms', stroke: '#222', grid: { stroke: '#e3e3e3' }, values: termTicks },
@@ -514,14 +679,23 @@
       ],
       series: [
         { label: 'terms', value: (u, value) => (value == null ? '—' : String(value)) },
-        { label: 'partial sum', stroke: '#1f5fbf', width: 1.5, value: sumLabel },
-        { label: 'target', stroke: '#1b7a34', width: 1.5, dash: [8, 5], value: sumLabel, points: { show: false } },
-        { label: 'target + epsilon', stroke: 'rgba(27, 122, 52, 0.55)', width: 1, value: sumLabel, points: { show: false } },
-        { label: 'target − epsilon', stroke: 'rgba(27, 122, 52, 0.55)', width: 1, value: sumLabel, points: { show: false } },
+        { label: 'partial sum', stroke: SUM_LINE, width: 1.5, value: sumLabel },
       ],
-      bands: [{ series: [3, 4], fill: 'rgba(27, 122, 52, 0.14)' }],
-      cursor: { drag: { x: true, y: false } },
-      hooks: { draw: [onDrawn] },
+      cursor: {
+        drag: { x: true, y: false, setScale: false },
+        bind: {
+          // A double click shows the whole walk again.
+          dblclick: () => (event) => {
+            if (event.button === 0) showTheWholeWalk();
+            return null;
+          },
+        },
+      },
+      hooks: {
+        drawAxes: [drawTargetAndBand(shown.walk)],
+        draw: [onDrawn],
+        setSelect: [zoomOnTheSelection(shown)],
+      },
     };
   }
 
@@ -529,8 +703,23 @@
     return Math.max(280, Math.floor(view.plot.getBoundingClientRect().width) || 600);
   }
 
+  function plotColumns(shown) {
+    return Math.max(100, Math.round(shown.plot ? shown.plot.bbox.width / (window.devicePixelRatio || 1) : plotWidth()));
+  }
+
+  function plotData(shown) {
+    const { from, to } = shown.window;
+    return thinnedSums(shown.run.steps.sums, shown.drawn, from, to, plotColumns(shown));
+  }
+
+  // The term axis ends at the window's ends, not at whole powers of ten.
+  function termAxisOf(shown) {
+    return { min: shown.window.from, max: Math.max(shown.window.to, shown.window.from + 1) };
+  }
+
   function drawThePlot(shown) {
-    shown.plotData = plotDataOf(shown.walk, shown.run.steps.sums);
+    shown.window = { from: 1, to: shown.walk.terms };
+    shown.drawn = shown.walk.terms;
     return new Promise((resolve) => {
       let first = true;
       const onDrawn = () => {
@@ -540,9 +729,18 @@
         }
       };
       view.plot.replaceChildren();
-      shown.plot = new uPlot(plotOptions(plotWidth(), onDrawn), shown.plotData, view.plot);
-      markDrawnTerms(shown.walk.terms);
+      shown.plot = new uPlot(plotOptions(shown, plotWidth(), onDrawn), plotData(shown), view.plot);
+      markDrawnTerms(shown.drawn);
     });
+  }
+
+  function redrawThePlot(shown) {
+    const data = plotData(shown);
+    shown.plot.batch(() => {
+      shown.plot.setData(data, false);
+      shown.plot.setScale('x', termAxisOf(shown));
+    });
+    markDrawnTerms(shown.drawn);
   }
 
   // How many terms the plot shows now, for anyone checking the drawing.
@@ -552,20 +750,29 @@
 
   function fitPlotToWidth() {
     const shown = page.shown;
-    if (shown && shown.plot) shown.plot.setSize({ width: plotWidth(), height: PLOT_HEIGHT });
+    if (!shown || !shown.plot) return;
+    shown.plot.setSize({ width: plotWidth(), height: PLOT_HEIGHT });
+    redrawThePlot(shown);
+  }
+
+  function showTerms(shown, from, to) {
+    if (!shown.plot || shown.play) return;
+    const terms = shown.walk.terms;
+    const low = Math.max(1, Math.min(from, to));
+    const high = Math.min(Math.max(terms, 2), Math.max(from, to));
+    if (!(high > low)) return;
+    shown.window = { from: low, to: high };
+    redrawThePlot(shown);
   }
 
   function zoomOnTheEnd() {
     const shown = page.shown;
-    if (!shown || !shown.plot) return;
-    const terms = shown.walk.terms;
-    shown.plot.setScale('x', { min: Math.max(1, terms - 100), max: Math.max(terms, 2) });
+    if (shown) showTerms(shown, Math.max(1, shown.walk.terms - 100), shown.walk.terms);
   }
 
   function showTheWholeWalk() {
     const shown = page.shown;
-    if (!shown || !shown.plot) return;
-    shown.plot.setScale('x', { min: 1, max: Math.max(shown.walk.terms, 2) });
+    if (shown) showTerms(shown, 1, shown.walk.terms);
   }
 
   // ---------------------------------------------------------------------------
@@ -578,12 +785,14 @@
   }
 
   function startPlaying(shown) {
-    showTheWholeWalk();
-    shown.play = { drawn: 1, before: performance.now(), frame: 0 };
+    shown.window = { from: 1, to: shown.walk.terms };
+    shown.drawn = shown.walk.terms;
+    redrawThePlot(shown);   // the whole walk, whose y range stays while playing
+    shown.play = { before: performance.now(), frame: 0, range: [shown.plot.scales.y.min, shown.plot.scales.y.max] };
+    shown.drawn = 1;
+    redrawThePlot(shown);
     view.play.setAttribute('aria-pressed', 'true');
     view.play.textContent = 'Stop';
-    shown.plot.setData(prefixOf(shown.plotData, 1), false);
-    markDrawnTerms(1);
     shown.play.frame = requestAnimationFrame((now) => playFrame(shown, now));
   }
 
@@ -593,14 +802,13 @@
     const termsPerSecond = Number(view.speed.value);
     const advance = Math.floor(((now - play.before) / 1000) * termsPerSecond);
     if (advance > 0) {
-      play.drawn = Math.min(shown.walk.terms, play.drawn + advance);
+      shown.drawn = Math.min(shown.walk.terms, shown.drawn + advance);
       play.before = now;
-      shown.plot.setData(prefixOf(shown.plotData, play.drawn), false);
-      markDrawnTerms(play.drawn);
-      view.playPosition.textContent = 'term ' + play.drawn + ' of ' + shown.walk.terms + ', sum ' +
-        shown.plotData[1][play.drawn - 1].toPrecision(12);
+      redrawThePlot(shown);
+      view.playPosition.textContent = 'term ' + shown.drawn + ' of ' + shown.walk.terms + ', sum ' +
+        shown.run.steps.sums[shown.drawn - 1].toPrecision(12);
     }
-    if (play.drawn >= shown.walk.terms) {
+    if (shown.drawn >= shown.walk.terms) {
       stopPlaying(shown);
       return;
     }
@@ -614,36 +822,55 @@
     view.play.setAttribute('aria-pressed', 'false');
     view.play.textContent = 'Play the walk';
     if (shown.plot) {
-      shown.plot.setData(shown.plotData, false);
-      markDrawnTerms(shown.walk.terms);
+      shown.drawn = shown.walk.terms;
+      redrawThePlot(shown);
     }
   }
 
   // ---------------------------------------------------------------------------
   // The series, typeset from the document's own displays
 
-  // The displays of the document: the text between its "$$" marks from the
-  // display opener to the end line, one display per line of terms (the first
-  // one starts with the target line).
-  function displaysOf(documentText) {
-    const opener = documentText.indexOf('\r\n$$\r\n');
-    const end = documentText.indexOf('\\ldots');
-    if (opener < 0 || end < 0) return [];
-    const close = documentText.indexOf('$$', end);
-    const body = documentText.slice(opener + 6, close < 0 ? documentText.length : close);
-    return body.split('$$').map((piece) => piece.trim()).filter((piece) => piece !== '').map((latex) => ({
-      latex,
-      terms: latex.split('\\over').length - 1,
-    }));
+  // The displays of the document as byte ranges: the text between its "$$"
+  // marks from the display opener on, one display per line of terms (the
+  // first one starts with the target line). The blanks and line end between
+  // the two lines of a break are no display. Found by a byte search: the
+  // largest documents are more than two million bytes, and only the displays
+  // on screen are turned into text.
+  function displaysOf(bytes) {
+    const marks = [];
+    for (let at = bytes.indexOf(0x24); at >= 0 && at + 1 < bytes.length; at = bytes.indexOf(0x24, at + 1)) {
+      if (bytes[at + 1] === 0x24) {
+        marks.push(at);
+        at += 1;
+      }
+    }
+    const displays = [];
+    for (let mark = 0; mark + 1 < marks.length; ++mark) {
+      const start = marks[mark] + 2;
+      const end = marks[mark + 1];
+      if (!blanksOnly(bytes, start, end)) displays.push({ bytes, start, end, latex: null, terms: 0 });
+    }
+    return displays;
   }
 
-  function termsIn(displays, from, to) {
-    let terms = 0;
-    for (let at = from; at < to; ++at) terms += displays[at].terms;
-    return terms;
+  function blanksOnly(bytes, start, end) {
+    for (let at = start; at < end; ++at) {
+      if (bytes[at] !== 0x20 && bytes[at] !== 0x0d && bytes[at] !== 0x0a) return false;
+    }
+    return true;
   }
 
-  function typesetDisplay(display) {
+  function readDisplay(display) {
+    if (display.latex === null) {
+      display.latex = asciiText(display.bytes.subarray(display.start, display.end)).trim();
+      display.terms = display.latex.split('\\over').length - 1;
+    }
+    return display;
+  }
+
+  function typesetDisplay(shown, display) {
+    readDisplay(display);
+    shown.termsShown += display.terms;
     const element = document.createElement('div');
     element.className = 'display';
     katex.render(display.latex, element, { displayMode: true, throwOnError: false, output: 'htmlAndMathml' });
@@ -656,21 +883,21 @@
     const gap = document.createElement('p');
     const tail = document.createElement('div');
     gap.className = 'gap';
-    head.append(...displays.slice(0, shown.head).map(typesetDisplay));
-    tail.append(...displays.slice(displays.length - shown.tail).map(typesetDisplay));
+    shown.termsShown = 0;
+    head.append(...displays.slice(0, shown.head).map((display) => typesetDisplay(shown, display)));
+    tail.append(...displays.slice(displays.length - shown.tail).map((display) => typesetDisplay(shown, display)));
     view.series.replaceChildren(head, gap, tail);
     shown.seriesParts = { head, gap, tail };
     describeTheGap(shown);
   }
 
+  // Every term has one fraction, so the terms left out are those written
+  // less those typeset.
   function describeTheGap(shown) {
-    const hiddenFrom = shown.head;
-    const hiddenTo = shown.displays.length - shown.tail;
-    const leftOut = termsIn(shown.displays, hiddenFrom, hiddenTo);
+    const leftOut = shown.walk.terms - shown.termsShown;
     const { gap } = shown.seriesParts;
     gap.hidden = leftOut === 0;
-    gap.textContent = '⋯ ' + grouped(leftOut) + (leftOut === 1 ? ' term' : ' terms') +
-      ' left out here ⋯';
+    gap.textContent = '⋯ ' + grouped(leftOut) + (leftOut === 1 ? ' term' : ' terms') + ' left out here ⋯';
     view.more.hidden = leftOut === 0;
   }
 
@@ -691,10 +918,10 @@
     for (let at = 0; at < addToHead || at < addToTail; at += DISPLAYS_PER_BATCH) {
       if (page.shown !== shown) return;
       const headTo = Math.min(addToHead, at + DISPLAYS_PER_BATCH);
-      for (let k = at; k < headTo; ++k) head.append(typesetDisplay(shown.displays[hiddenFrom + k]));
+      for (let k = at; k < headTo; ++k) head.append(typesetDisplay(shown, shown.displays[hiddenFrom + k]));
       const tailTo = Math.min(addToTail, at + DISPLAYS_PER_BATCH);
       for (let k = at; k < tailTo; ++k) {
-        tail.insertBefore(typesetDisplay(shown.displays[hiddenTo - addToTail + k]), tailBefore);
+        tail.insertBefore(typesetDisplay(shown, shown.displays[hiddenTo - addToTail + k]), tailBefore);
       }
       await new Promise((resolve) => setTimeout(resolve, 0));
     }
