@@ -7,6 +7,7 @@
 //   node app/web/static_server.cjs SITE_DIR [PORT]   serves until stopped
 'use strict';
 
+const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -52,11 +53,17 @@ function fileFor(root, requestPath) {
 function startServer({ root, port = 0, gzip = false, routes = {} }) {
   const folder = path.resolve(root);
   const log = [];
+  const compressed = new Map();   // gzip forms by the digest of the body, made once each
+  const gzipped = (body) => {
+    const key = crypto.createHash('sha256').update(body).digest('hex');
+    if (!compressed.has(key)) compressed.set(key, zlib.gzipSync(body, { level: 9 }));
+    return compressed.get(key);
+  };
   const server = http.createServer((request, response) => {
     const requestPath = new URL(request.url, 'http://127.0.0.1').pathname;
     const send = (status, type, body) => {
       const compress = gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
-      const bytes = compress ? zlib.gzipSync(body, { level: 9 }) : body;
+      const bytes = compress ? gzipped(body) : body;
       const headers = { 'Content-Type': type, 'Content-Length': bytes.length, 'Cache-Control': 'no-cache' };
       if (compress) headers['Content-Encoding'] = 'gzip';
       response.writeHead(status, headers);

@@ -12,6 +12,8 @@
 //    typeset too), the first press of a fresh page (it loads KaTeX and the
 //    plot) and a later one, against the first core.run on the same texts in
 //    a fresh core-only page. Bound: 3 times.
+//    Also the longest task on the page's main thread during a press (the
+//    time the page did not respond), from the browser's long-task entries.
 // 3. Bytes on the wire before the first result is shown, gzip-compressed as
 //    a server would send them (response bodies; the headers not counted).
 //    Bound: 250 KB.
@@ -61,13 +63,27 @@ async function freshPage(context, url) {
 }
 
 async function pressWorstCase(page) {
+  // The main thread's long tasks during the press: how long the page froze.
+  await page.evaluate(() => {
+    window.benchLongTasks = [];
+    window.benchObserver = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.benchLongTasks.push(entry.duration);
+    });
+    window.benchObserver.observe({ type: 'longtask' });
+  });
   await page.fill('#tr', WORST.target);
   await page.fill('#tepsilon', WORST.tolerance);
   await page.click('#calculate');
   await page.waitForSelector('html[data-state="result"]', { timeout: 120000 });
   return page.evaluate(() => {
     const at = (mark) => performance.getEntriesByName(mark)[0].startTime;
-    return { plot: at('plot-drawn') - at('press'), all: at('result-shown') - at('press') };
+    window.benchObserver.takeRecords().forEach((entry) => window.benchLongTasks.push(entry.duration));
+    window.benchObserver.disconnect();
+    return {
+      plot: at('plot-drawn') - at('press'),
+      all: at('result-shown') - at('press'),
+      frozen: Math.max(0, ...window.benchLongTasks),
+    };
   });
 }
 
@@ -80,6 +96,7 @@ async function main() {
   const browser = await openBrowser('en-US');
   const figures = {
     pageInteractive: [], coreInteractive: [], firstPlot: [], firstAll: [], laterPlot: [], laterAll: [], coreRun: [],
+    frozen: [],
   };
   let bytes = null;
   try {
@@ -101,6 +118,7 @@ async function main() {
       const first = await pressWorstCase(page);
       figures.firstPlot.push(first.plot);
       figures.firstAll.push(first.all);
+      figures.frozen.push(first.frozen);
       const resultBytes = bytesOf(server.log.slice(logStart));
       await page.waitForLoadState('networkidle');
       const settledBytes = bytesOf(server.log.slice(logStart));
@@ -108,6 +126,7 @@ async function main() {
       const later = await pressWorstCase(page);
       figures.laterPlot.push(later.plot);
       figures.laterAll.push(later.all);
+      figures.frozen.push(later.frozen);
       await page.close();
     }
   } finally {
@@ -135,6 +154,8 @@ async function main() {
     'worst case core.run:   ' + ms(press.core),
     pressLine('press to plot, first:  ', press.firstPlot, press.firstAll),
     pressLine('press to plot, later:  ', press.laterPlot, press.laterAll),
+    'longest task in a press: ' + ms(median(figures.frozen)) + ' (median), ' + ms(Math.max(...figures.frozen)) +
+      ' (the longest of all presses)',
     'gzipped bytes:         form ' + kb(bytes.form) + ', up to the first result shown ' + kb(bytes.result) +
       ', with everything it loaded after (fonts) ' + kb(bytes.settled) + ' (' +
       (bytes.settled <= 250000 ? 'within' : 'OVER') + ' 250 KB)',

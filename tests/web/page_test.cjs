@@ -512,8 +512,27 @@ test('the worst case (0.5, 1e-13): the plot drawn, the series shortened and show
       (list) => list.reduce((sum, annotation) => sum + annotation.textContent.split('\\over').length - 1, 0));
     assert.equal(shownTerms + after.gap, terms);
 
+    // Zoom: a drag across the plot, the button for the last terms, and a
+    // double click or the button for the whole walk.
+    const window = async () => ({
+      from: Number(await page.getAttribute('#plot', 'data-terms-from')),
+      to: Number(await page.getAttribute('#plot', 'data-terms-to')),
+    });
+    assert.deepEqual(await window(), { from: 1, to: terms });
+    await page.locator('#plot').scrollIntoViewIfNeeded();
+    const over = await page.locator('#plot .u-over').boundingBox();
+    await page.mouse.move(over.x + over.width * 0.6, over.y + over.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(over.x + over.width * 0.8, over.y + over.height / 2, { steps: 5 });
+    await page.mouse.up();
+    const dragged = await window();
+    assert.ok(dragged.from > 1 && dragged.to < terms && dragged.from < dragged.to, JSON.stringify(dragged));
     await page.dblclick('#plot .u-over');
+    assert.deepEqual(await window(), { from: 1, to: terms });
     await page.click('#zoom-end');
+    assert.deepEqual(await window(), { from: terms - 100, to: terms });
+    await page.click('#zoom-reset');
+    assert.deepEqual(await window(), { from: 1, to: terms });
     assert.deepEqual(browser.problems, []);
   } finally {
     await browser.close();

@@ -250,7 +250,7 @@
     view.summary.textContent = '';
     view.counters.replaceChildren();
     view.plot.replaceChildren();
-    markDrawnTerms(null);
+    markThePlot(null);
     view.plotText.textContent = '';
     view.series.replaceChildren();
     view.playPosition.textContent = '';
@@ -730,7 +730,7 @@
       };
       view.plot.replaceChildren();
       shown.plot = new uPlot(plotOptions(shown, plotWidth(), onDrawn), plotData(shown), view.plot);
-      markDrawnTerms(shown.drawn);
+      markThePlot(shown);
     });
   }
 
@@ -740,12 +740,22 @@
       shown.plot.setData(data, false);
       shown.plot.setScale('x', termAxisOf(shown));
     });
-    markDrawnTerms(shown.drawn);
+    markThePlot(shown);
   }
 
-  // How many terms the plot shows now, for anyone checking the drawing.
-  function markDrawnTerms(terms) {
-    if (terms === null) delete view.plot.dataset.drawnTerms; else view.plot.dataset.drawnTerms = String(terms);
+  // How many terms the plot draws now and the terms its axis spans, for
+  // anyone checking the drawing.
+  function markThePlot(shown) {
+    const data = view.plot.dataset;
+    if (shown === null) {
+      delete data.drawnTerms;
+      delete data.termsFrom;
+      delete data.termsTo;
+      return;
+    }
+    data.drawnTerms = String(shown.drawn);
+    data.termsFrom = String(Math.round(shown.window.from));
+    data.termsTo = String(Math.round(shown.window.to));
   }
 
   function fitPlotToWidth() {
