@@ -46,7 +46,6 @@ void Start(PressResult& result) {
 
 void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
                 PressResult& result) {
-    os::web::EmptyStore();
     os::web::SetUserDecimalSeparator(std::string(separator));
     LoadDecimalSeparator();
     result.target = ReadTypedNumber(std::string(targetText));
@@ -67,6 +66,8 @@ void Press(std::string_view targetText, std::string_view toleranceText, std::str
            PressResult& result) noexcept {
     try {
         try {
+            // No file of an earlier press may show in this one's result.
+            os::web::EmptyStore();
             Start(result);
             SetProgramFloatingPointEnvironment();
             ReadAndRun(targetText, toleranceText, separator, result);

@@ -96,7 +96,7 @@ chmod +x "$dir/node/rearrange.cjs"
 # tests compare the node front end's bytes, messages and exit codes with it.
 cmake -S "$source_dir" -B "$dir/host" -DCMAKE_BUILD_TYPE=Release \
   -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_TESTS=OFF -DRIEMANN_BUILD_BENCHMARKS=ON
-nice cmake --build "$dir/host" -j2 --target rearrange worst_case_bench
+nice cmake --build "$dir/host" -j2 --target rearrange worst_case_press_bench
 [[ -d "$dir/test-locales/de_DE.UTF-8" ]] || bash "$source_dir/tests/support/make_test_locales.sh" "$dir/test-locales"
 
 echo "site:         $dir/site ($(du -sk "$dir/site" | cut -f1) KB, $(stat -c %s "$dir/site.zip") bytes zipped)"
