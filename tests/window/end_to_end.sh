@@ -38,10 +38,6 @@ launcher=()
 time_scale=1
 ((${#launcher[@]})) && time_scale=4
 caption="Riemann series theorem by the riemann-series developers"
-# The application title, the caption of the failure box: the file name cut
-# before its first dot, lower case after the first character.
-title=$(basename "$program" | cut -d. -f1)
-title="${title:0:1}$(printf '%s' "${title:1}" | tr '[:upper:]' '[:lower:]')"
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -81,7 +77,11 @@ if [[ $wm == openbox ]]; then
 fi
 
 # Where the program's controls are at this density.
-places=$("${launcher[@]}" "$form_places") || { echo "form_places failed" >&2; exit 1; }
+places=$("${launcher[@]}" "$form_places" "$program") || { echo "form_places failed" >&2; exit 1; }
+# The application title, the caption of the failure box, as the program
+# derives it from its own path.
+title=$(sed -n 's/^title //p' <<<"$places")
+[[ -n $title ]] || { echo "form_places gave no application title" >&2; exit 1; }
 seen_dpi=$(awk '$1 == "dpi" {print $2}' <<<"$places")
 [[ $seen_dpi == "$dpi" ]] || fail "the program sees $seen_dpi dpi, not $dpi"
 centre() { awk -v n="$1" '$1 == n {printf "%d %d", $2 + $4 / 2, $3 + $5 / 2}' <<<"$places"; }

@@ -2,7 +2,8 @@
 // the screen density the program sees, then one line per control with its
 // rectangle in client-area pixels. The end-to-end test uses it to click the
 // buttons at any density. The window is laid out as when shown, but never
-// appears on the screen.
+// appears on the screen. Given the window program's path, it first prints
+// the application title the program derives from it.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
     rs::Application application(argc, argv);
+    if (argc > 1) std::printf("title %s\n", qPrintable(rs::ApplicationTitleFromPath(QString::fromLocal8Bit(argv[1]))));
     TForm1 form;
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
