@@ -559,12 +559,13 @@ test('axe-core finds no violation with nothing, a result and a failure shown', a
   }
 });
 
-test('no request leaves the page\'s origin; the libraries load with the first press', async () => {
+test('no request leaves the page\'s origin; the libraries come only once the form is used', async () => {
   const browser = await openPage('pl-PL');
   const { page, requests } = browser;
   try {
     const origin = new URL(server.url).origin;
-    assert.equal(requests.filter((url) => url.includes('/vendor/')).length, 0, 'a library loaded before any press');
+    await page.waitForLoadState('networkidle');
+    assert.equal(requests.filter((url) => url.includes('/vendor/')).length, 0, 'a library loaded before the form was used');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     await page.waitForLoadState('networkidle');

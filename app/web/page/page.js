@@ -50,7 +50,7 @@
     separator: '.',
     language: '',
     busy: false,
-    libraries: { plot: null, typesetter: null, prefetched: false },   // loaded at the first press
+    libraries: { plot: null, typesetter: null, prefetched: false },   // fetched when the form is first used
     shown: null,       // what is on screen of the last good run
     focusBeforeFailure: null,
   };
@@ -113,6 +113,8 @@
   function start() {
     followReaderLanguage();
     window.addEventListener('languagechange', followReaderLanguage);
+    view.form.addEventListener('focusin', fetchTheLibraries);
+    view.form.addEventListener('pointerdown', fetchTheLibraries);
     view.form.addEventListener('submit', (event) => {
       event.preventDefault();
       press();
@@ -133,12 +135,14 @@
     loadTheCore();
   }
 
+  // start.js began loading the core before the page was laid out.
   function loadTheCore() {
     if (typeof RearrangeCore === 'undefined') {
       coreFailedToLoad(new Error('core.js did not load'));
       return;
     }
-    RearrangeCore.load({}).then((core) => {
+    const loading = window.coreLoading || RearrangeCore.load({});
+    loading.then((core) => {
       page.core = core;
       view.calculate.disabled = false;
       view.status.textContent = '';
@@ -495,10 +499,10 @@
 
   // Fetches a script without running it, so that running it later costs no
   // wait for the network.
-  function prefetch(href) {
+  function prefetch(href, kind) {
     const link = document.createElement('link');
     link.rel = 'preload';
-    link.as = 'script';
+    link.as = kind;
     link.href = href;
     document.head.appendChild(link);
   }
@@ -528,14 +532,24 @@
     ]));
   }
 
-  // At a press: the plot library is loaded while the core runs; KaTeX is
-  // fetched then but run only after the plot is drawn, which it does not need.
+  // When the reader first takes to the form (a box or the button gets the
+  // focus or the pointer), the libraries are fetched, not run: a press then
+  // finds them at hand. Nothing of them comes before, so the form is
+  // interactive as soon as the core is.
+  function fetchTheLibraries() {
+    if (page.libraries.prefetched) return;
+    page.libraries.prefetched = true;
+    prefetch('vendor/uplot/uPlot.iife.min.js', 'script');
+    prefetch('vendor/uplot/uPlot.min.css', 'style');
+    prefetch('vendor/katex/katex.min.js', 'script');
+    prefetch('vendor/katex/katex.min.css', 'style');
+  }
+
+  // At a press the plot library is run, while the page paints before the
+  // core runs; KaTeX, which the plot does not need, after the plot is drawn.
   function startLoadingTheLibraries() {
+    fetchTheLibraries();
     loadThePlotLibrary().catch(() => {});
-    if (!page.libraries.typesetter && !page.libraries.prefetched) {
-      page.libraries.prefetched = true;
-      prefetch('vendor/katex/katex.min.js');
-    }
   }
 
   // ---------------------------------------------------------------------------
