@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
+#include "platform/arithmetic/powers_of_ten.h"
 #include "platform/failures.h"
-#include "platform/powers_of_ten.h"
 
 namespace rs {
 namespace {

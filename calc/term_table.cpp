@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
 
 namespace rs {
 

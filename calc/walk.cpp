@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
 
 namespace rs {
 namespace {

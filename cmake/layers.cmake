@@ -12,13 +12,33 @@ set(RIEMANN_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 cmake_path(NORMAL_PATH RIEMANN_SOURCE_ROOT)
 set(RIEMANN_LAYER_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_layer_includes.cmake)
 
-# What every system has: failures, the extended type, the floating-point
-# environment, the decimal separator, the start-up.
+# The software extended type, one job a file (tests/CMakeLists.txt copies
+# all of it to plant faults in the copies).
+set(riemann_extended_type_files
+  platform/arithmetic/extended.h
+  platform/arithmetic/wide_integer.h
+  platform/arithmetic/encoding.h
+  platform/arithmetic/round.h
+  platform/arithmetic/nan_rules.h
+  platform/arithmetic/nan_rules.cpp
+  platform/arithmetic/add_subtract.cpp
+  platform/arithmetic/multiply.cpp
+  platform/arithmetic/divide.cpp
+  platform/arithmetic/as_double_shortcuts.cpp
+  platform/arithmetic/compare.cpp
+  platform/arithmetic/exponent.cpp
+  platform/arithmetic/from_double.cpp
+  platform/arithmetic/from_integer.cpp
+  platform/arithmetic/to_double.cpp
+  platform/arithmetic/to_integer.cpp
+)
+# What every system has: failures, the extended type with its powers of
+# ten, the floating-point environment, the decimal separator, the start-up.
 set(riemann_platform_sources
   platform/failures.cpp
-  platform/extended.cpp
+  ${riemann_extended_type_files}
+  platform/arithmetic/powers_of_ten.cpp
   platform/fp_environment.cpp
-  platform/powers_of_ten.cpp
   platform/decimal_separator.cpp
   platform/start_up.cpp
 )

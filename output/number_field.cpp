@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/extended.h"
-#include "platform/power_of_ten_table.h"
-#include "platform/powers_of_ten.h"
+#include "platform/arithmetic/extended.h"
+#include "platform/arithmetic/power_of_ten_table.h"
+#include "platform/arithmetic/powers_of_ten.h"
 
 namespace rs {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
 
 namespace rs {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
 #include "platform/system.h"
 
 namespace rs {

@@ -1,16 +1,18 @@
 #include "platform/failures.h"
 
+#include "platform/error_codes.h"
+
 namespace rs {
 
 std::string InOutErrorMessage(int code) {
     switch (code) {
-        case 2: return "File not found";
-        case 3: return "Invalid filename";
-        case 4: return "Too many open files";
-        case 5: return "File access denied";
-        case 100: return "Read beyond end of file";
-        case 101: return "Disk full";
-        case 106: return "Invalid numeric input";
+        case kErrorFileNotFound: return "File not found";
+        case kErrorPathNotFound: return "Invalid filename";
+        case kErrorTooManyOpenFiles: return "Too many open files";
+        case kErrorAccessDenied: return "File access denied";
+        case kErrorReadBeyondEndOfFile: return "Read beyond end of file";
+        case kErrorDiskWriteFailed: return "Disk full";
+        case kErrorInvalidNumericInput: return "Invalid numeric input";
         default: return "I/O error " + std::to_string(code);
     }
 }

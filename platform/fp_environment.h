@@ -1,6 +1,6 @@
 // The floating-point environment of the program.
 //
-// The core's extended arithmetic is software (platform/extended.h) and its
+// The core's extended arithmetic is software (platform/arithmetic/) and its
 // remaining double operations are comparisons and negations, so no result
 // of the core depends on the hardware's settings; the failures that the
 // program reports for overflow, division by zero and invalid operations are

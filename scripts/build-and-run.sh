@@ -7,7 +7,8 @@
 # through its command-line front end instead, on the window's default inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ $EUID -ne 0 ]]; then sudo bash scripts/install-deps.sh; else bash scripts/install-deps.sh; fi
+source scripts/lib/as-root.sh
+as_root bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes platform/power_of_ten_table.h: the powers of ten that the number
-reader and the number field scale by, each the 80-bit extended value nearest
-to the exact power (ties to even), found with Python's exact integers.
+"""Writes platform/arithmetic/power_of_ten_table.h: the powers of ten that the
+number reader and the number field scale by, each the 80-bit extended value
+nearest to the exact power (ties to even), found with Python's exact integers.
 
-    python3 scripts/generate-power-of-ten-table.py > platform/power_of_ten_table.h
+    python3 scripts/generate-power-of-ten-table.py > platform/arithmetic/power_of_ten_table.h
 """
 
 BIAS = 16383
@@ -44,7 +44,7 @@ def main():
 
 #include <array>
 
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
 
 namespace rs {
 

@@ -23,17 +23,12 @@ packages=(
   clang-14 libclang-rt-14-dev valgrind util-linux
 )
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/as-root.sh"
+source "$here/lib/packages.sh"
+mapfile -t missing < <(missing_packages "${packages[@]}")
+install_packages "${missing[@]}"
+
 if [[ -x "$here/generate-test-locales.sh" || -f "$here/generate-test-locales.sh" ]]; then
   bash "$here/generate-test-locales.sh"
 fi

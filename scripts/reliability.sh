@@ -12,7 +12,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-if [[ $EUID -ne 0 ]]; then sudo bash scripts/install-deps.sh; else bash scripts/install-deps.sh; fi || exit 1
+source scripts/lib/as-root.sh
+as_root bash scripts/install-deps.sh || exit 1
 failed=()
 step() { echo; echo "== $*"; }
 

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,52 +9,18 @@
 
 #include "calc/calculation_run.h"
 #include "calc/term_table.h"
+#include "calculation_run_expectations.h"
 #include "platform/failures.h"
-#include "scratch_directory.h"
 
 namespace {
 
-const std::string kPreamble =
-    "\\documentstyle[12pt]{article}\r\n"
-    "\\textwidth=15truecm\r\n"
-    "\\textheight=26truecm\r\n"
-    "\\voffset=-3.5cm\r\n"
-    "\\hoffset=-2cm\r\n"
-    "\\begin{document}\r\n"
-    "\\centerline{\\Large\\bf Riemann series theorem}\r\n"
-    "\\bigskip\r\n"
-    "\\bigskip\r\n"
-    "   \r\n";
-
-std::string Positive(int index) { return "{1 \\over " + std::to_string(index) + "}+"; }
-std::string Negative(int index) { return "\\left(- {1 \\over " + std::to_string(index) + "}\\right)+"; }
-const std::string kPositiveBreak = "  $$\r\n$$\r\n";
-const std::string kClosing = "\r\n\\end{document}\r\n";
-
-std::string DefaultTerms() {
-    return Positive(1) + Positive(3) + Positive(5) + Positive(7) + Negative(2) + Positive(9) + Positive(11) +
-           Positive(13) + Positive(15) + kPositiveBreak + Positive(17) + Positive(19) + Negative(4) + Positive(21) +
-           Positive(23) + Positive(25) + Positive(27) + Positive(29) + Positive(31);
-}
-
-std::string DefaultDocument() {
-    return kPreamble + "$\\epsilon=$        0.001\r\n\r\n$$\r\n  1.618033989 =  \r\n" + DefaultTerms() +
-           "\\ldots =   1.618130699$$\r\n" + kClosing;
-}
-
-const std::string kDefaultSummary = "   input= 1.618033989  suma= 1.618130699   liczba wyrazow:19\r\n";
+using namespace rs::test;
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t count = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
     return count;
 }
-
-class CalculationRun : public ScratchDirectory {
-protected:
-    std::string Document() const { return ReadFile(rs::kDocumentName); }
-    std::string Summary() const { return ReadFile(rs::kSummaryName); }
-};
 
 TEST_F(CalculationRun, DefaultInputsWriteTheExactDocuments) {
     rs::RunCalculation(1.618033989, 0.001);
@@ -306,28 +270,8 @@ TEST_F(CalculationRun, ReplacesLongerEarlierFiles) {
     EXPECT_EQ(Summary(), kDefaultSummary);
 }
 
-// A default run must fail with this input/output failure.
-void ExpectDefaultRunToFailWith(int code, const char* message) {
-    try {
-        rs::RunCalculation(1.618033989, 0.001);
-        ADD_FAILURE() << "no failure";
-    } catch (const rs::EInOutError& failure) {
-        EXPECT_EQ(failure.ErrorCode(), code);
-        EXPECT_EQ(failure.Message(), message);
-    }
-}
-
-// File faults against the real file system; each is followed by a run that
-// must succeed once the cause is gone.
-TEST_F(CalculationRun, DiskFullKeepsOnlyWholeBlocksAndTheNextRunSucceeds) {
-    std::filesystem::create_symlink("/dev/full", rs::kDocumentName);
-    ExpectDefaultRunToFailWith(112, "I/O error 112");
-    EXPECT_FALSE(std::filesystem::exists(rs::kSummaryName));
-    std::filesystem::remove(rs::kDocumentName);
-    rs::RunCalculation(1.618033989, 0.001);
-    EXPECT_EQ(Document(), DefaultDocument());
-}
-
+// File faults every system makes alike; each is followed by a run that must
+// succeed once the cause is gone.
 TEST_F(CalculationRun, DirectoryOfTheDocumentsNameIsAccessDenied) {
     std::filesystem::create_directory(rs::kDocumentName);
     ExpectDefaultRunToFailWith(5, "File access denied");
@@ -339,36 +283,6 @@ TEST_F(CalculationRun, DirectoryOfTheDocumentsNameIsAccessDenied) {
 TEST_F(CalculationRun, SummaryFailureComesAfterTheCompleteDocument) {
     std::filesystem::create_directory(rs::kSummaryName);
     EXPECT_THROW(rs::RunCalculation(1.618033989, 0.001), rs::EInOutError);
-    EXPECT_EQ(Document(), DefaultDocument());
-}
-
-// Another process holds the document open for writing: the run must refuse
-// it with code 32 and leave it byte for byte as it was.
-TEST_F(CalculationRun, DocumentHeldOpenForWritingElsewhereIsLeftUnchanged) {
-    const std::string before = "held by another writer\n";
-    WriteFile(rs::kDocumentName, before);
-    int ready[2], release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        FILE* held = std::fopen(rs::kDocumentName, "a");
-        char signal = held ? 'y' : 'n';
-        (void)!write(ready[1], &signal, 1);
-        (void)!read(release[0], &signal, 1);
-        _exit(0);
-    }
-    char signal = 0;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    ASSERT_EQ(signal, 'y');
-    ExpectDefaultRunToFailWith(32, "I/O error 32");
-    EXPECT_EQ(Document(), before);
-    (void)!write(release[1], "x", 1);
-    int status = 0;
-    waitpid(writer, &status, 0);
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
-    rs::RunCalculation(1.618033989, 0.001);
     EXPECT_EQ(Document(), DefaultDocument());
 }
 

@@ -20,7 +20,7 @@
 #include <random>
 #include <string>
 
-#include "platform/power_of_ten_table.h"
+#include "platform/arithmetic/power_of_ten_table.h"
 
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the check needs the x87 80-bit long double");
 
@@ -427,7 +427,13 @@ std::optional<std::string> FirstDifference(Operation operation, std::uint64_t pa
             }
             case Operation::kBinaryExponent: {
                 const long double x = source.Coin() ? source.Operand() : source.Tiny();
-                const int expected = std::ilogb(x), got = BinaryExponent(FromNative<E>(x));
+                // The C library's results for the values without an exponent are its own; the
+                // type has constants for them.
+                const int expected = std::isnan(x)   ? kBinaryExponentOfNan
+                                     : std::isinf(x) ? kBinaryExponentOfInfinity
+                                     : x == 0        ? kBinaryExponentOfZero
+                                                     : std::ilogb(x);
+                const int got = BinaryExponent(FromNative<E>(x));
                 if (expected != got) return Describe<E>(operation, x, 0, std::to_string(expected), std::to_string(got));
                 break;
             }

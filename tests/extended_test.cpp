@@ -1,7 +1,7 @@
 // The software extended type: fixed results that hold on every processor,
 // and on x86 the differential check against the x87 unit, which must also
 // catch copies of the type with planted faults.
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "extended_differential.h"
 #endif
 #if RIEMANN_TEST_DIFFERENTIAL && RIEMANN_PLANTED_FAULTS
-#include "planted/dropped_division_sticky_bit.h"
-#include "planted/dropped_sticky_bit.h"
-#include "planted/ties_away_from_zero.h"
+#include "planted/dropped_division_sticky_bit/extended.h"
+#include "planted/dropped_sticky_bit/extended.h"
+#include "planted/ties_away_from_zero/extended.h"
 #endif
 
 namespace rs {
@@ -258,13 +258,140 @@ TEST(ExtendedComparisons, FollowIeee) {
 TEST(ExtendedExponents, BinaryExponentAndScaling) {
     EXPECT_EQ(BinaryExponent(10), 3);
     EXPECT_EQ(BinaryExponent(Bits(0x0000, 1)), -16445);
-    EXPECT_EQ(BinaryExponent(0.0), FP_ILOGB0);
-    EXPECT_EQ(BinaryExponent(Bits(0x7FFF, kTop)), INT_MAX);
     EXPECT_EQ(HexOf(ScaleByPowerOfTwo(3, 10)), HexOf(3072));
     EXPECT_EQ(HexOf(ScaleByPowerOfTwo(Bits(0x0001, kTop | 1), -1)), HexOf(Bits(0x0000, 0x4000000000000000)));
     EXPECT_EQ(HexOf(ScaleByPowerOfTwo(Bits(0x0000, 1), 16445)), HexOf(1));
     EXPECT_EQ(HexOf(ScaleByPowerOfTwo(1, 16384)), HexOf(Bits(0x7FFF, kTop)));
     EXPECT_EQ(HexOf(ScaleByPowerOfTwo(1, -100000)), HexOf(0.0));
+}
+
+// The values without an exponent give the type's own constants, written out
+// here as numbers: they must not follow the C library's FP_ILOGB0 and
+// FP_ILOGBNAN, which differ between systems.
+struct ExponentlessCase {
+    const char* name;
+    Extended value;
+    int expected;
+};
+
+const ExponentlessCase kExponentlessCases[] = {
+    {"PlusZero", 0.0, INT_MIN},
+    {"MinusZero", -0.0, INT_MIN},
+    {"PlusInfinity", Bits(0x7FFF, kTop), INT_MAX},
+    {"MinusInfinity", Bits(0xFFFF, kTop), INT_MAX},
+    {"QuietNaN", Bits(0x7FFF, 0xC000000000000000), INT_MIN},
+    {"TheDefaultNaN", Bits(0xFFFF, 0xC000000000000000), INT_MIN},
+    {"SignallingNaN", Bits(0x7FFF, kTop | 1), INT_MIN},
+};
+
+class ExtendedExponentless : public testing::TestWithParam<ExponentlessCase> {};
+
+TEST_P(ExtendedExponentless, GivesTheTypesOwnConstant) {
+    EXPECT_EQ(BinaryExponent(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtendedExponentless, testing::ValuesIn(kExponentlessCases),
+                         [](const testing::TestParamInfo<ExponentlessCase>& info) { return info.param.name; });
+
+// FromBits keeps any encoding as given; IsCanonical tells the encodings the
+// operations are right on (those they produce) from the x87 unit's others.
+struct EncodingCase {
+    const char* name;
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    bool canonical;
+};
+
+const EncodingCase kEncodingCases[] = {
+    {"PlusZero", 0x0000, 0, true},
+    {"MinusZero", 0x8000, 0, true},
+    {"SmallestDenormal", 0x0000, 1, true},
+    {"LargestDenormal", 0x8000, kTop - 1, true},
+    {"SmallestNormal", 0x0001, kTop, true},
+    {"One", 0x3FFF, kTop, true},
+    {"LargestFinite", 0x7FFE, ~std::uint64_t{0}, true},
+    {"Infinity", 0xFFFF, kTop, true},
+    {"QuietNaN", 0x7FFF, 0xC000000000000000, true},
+    {"SignallingNaN", 0x7FFF, kTop | 1, true},
+    {"Unnormal", 0x3FFF, 0x4000000000000000, false},
+    {"UnnormalAtTheTopExponent", 0x7FFE, 0x7FFFFFFFFFFFFFFF, false},
+    {"PseudoZero", 0xBFFF, 0, false},
+    {"PseudoDenormal", 0x0000, kTop | 1, false},
+    {"PseudoInfinity", 0x7FFF, 0, false},
+    {"PseudoNaN", 0xFFFF, 0x4000000000000000, false},
+};
+
+class ExtendedEncoding : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ExtendedEncoding, IsKeptAndClassified) {
+    const EncodingCase& c = GetParam();
+    const Extended value = Bits(c.signAndExponent, c.significand);
+    EXPECT_EQ(value.SignAndExponent(), c.signAndExponent);
+    EXPECT_EQ(value.Significand(), c.significand);
+    EXPECT_EQ(IsCanonical(value), c.canonical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtendedEncoding, testing::ValuesIn(kEncodingCases),
+                         [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
+
+// What the operations produce keeps to the encodings they are right on, so
+// that results can be fed back in: every operation on every pair of a set of
+// operands at the edges of the classes (and the conversions from double and
+// the reciprocals) gives a canonical encoding.
+TEST(ExtendedEncoding, OperationsProduceOnlyCanonicalEncodings) {
+    const Extended operands[] = {
+        0.0,
+        -0.0,
+        1,
+        -1,
+        0.1,
+        3,
+        Bits(0x0000, 1),
+        Bits(0x8000, kTop - 1),
+        Bits(0x0000, kTop - 1),
+        Bits(0x0001, kTop),
+        Bits(0x0001, kTop | 1),
+        Bits(0x3FBF, kTop),
+        Bits(0x3FFF, ~std::uint64_t{0}),
+        Bits(0x7FFE, ~std::uint64_t{0}),
+        Bits(0x4000, kTop),
+        Bits(0x7FFF, kTop),
+        Bits(0xFFFF, kTop),
+        Bits(0x7FFF, 0xC000000000000005),
+        Bits(0xFFFF, kTop | 7),
+    };
+    const auto expectCanonical = [](Extended result, const char* what) {
+        EXPECT_TRUE(IsCanonical(result)) << what << " gives " << HexOf(result);
+    };
+    for (const Extended a : operands) {
+        SCOPED_TRACE("a = " + HexOf(a));
+        ASSERT_TRUE(IsCanonical(a));
+        expectCanonical(-a, "-a");
+        expectCanonical(Abs(a), "Abs(a)");
+        for (const int k : {-16500, -70, -1, 1, 70, 16500}) {
+            SCOPED_TRACE(k);
+            expectCanonical(ScaleByPowerOfTwo(a, k), "a * 2^k");
+        }
+        for (const Extended b : operands) {
+            SCOPED_TRACE("b = " + HexOf(b));
+            expectCanonical(a + b, "a + b");
+            expectCanonical(a - b, "a - b");
+            expectCanonical(a * b, "a * b");
+            expectCanonical(a / b, "a / b");
+        }
+    }
+    for (const std::uint64_t bits : {std::uint64_t{0x0000000000000001}, std::uint64_t{0x800FFFFFFFFFFFFF},
+                                     std::uint64_t{0x7FF0000000000000}, std::uint64_t{0x7FF0000000000001},
+                                     std::uint64_t{0xFFF8000000000000}, std::uint64_t{0x3FF0000000000000}}) {
+        SCOPED_TRACE(bits);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        expectCanonical(Extended(d), "the double");
+    }
+    for (const std::uint32_t n : {1u, 3u, 100000u, 1u << 31, UINT32_MAX}) {
+        SCOPED_TRACE(n);
+        expectCanonical(Reciprocal(n), "the reciprocal");
+    }
 }
 
 #if RIEMANN_TEST_DIFFERENTIAL

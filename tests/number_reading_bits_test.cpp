@@ -58,7 +58,7 @@ TEST(NumberReadingBits, ChosenTextsReadAsTheirFixedBits) {
     for (const BitsCase& c : kChosenTexts) EXPECT_EQ(BitsOf(ReadTypedNumber(c.text)), c.bits) << c.text;
 }
 
-// 20000 generated hard texts (test/hard_number_texts.h): every value's bits,
+// 20000 generated hard texts (tests/support/hard_number_texts.h): every value's bits,
 // an overflow or a conversion failure, all in one digest.
 TEST(NumberReadingBits, HardTextsReadAsTheirFixedDigest) {
     SetDecimalSeparator(',');

@@ -9,12 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/failures.h"
-#include "test_locales.h"
+#include "number_reading_expectations.h"
 #include "x87_environment.h"
 #if RIEMANN_TEST_X87
 #include <xmmintrin.h>
@@ -22,6 +21,11 @@
 
 namespace rs {
 namespace {
+
+using test::ExpectFails;
+using test::ExpectReadsAs;
+using test::Failure;
+using test::HexBits;
 
 // The tables below are written with "," as the decimal separator. Under "."
 // every "," and "." of a text trade places, so "1.000,5" (grouping in front
@@ -48,44 +52,6 @@ std::string Printable(const std::string& text) {
         }
     }
     return result + "\"";
-}
-
-std::string HexBits(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%a (bits %016llx)", value,
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
-    return buffer;
-}
-
-std::string NotANumberMessage(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
-
-// Checks a reading down to the bit pattern, so that the sign of a zero and
-// the last bit of the significand count.
-void ExpectReadsAs(const std::string& text, double expected) {
-    try {
-        const double actual = ReadTypedNumber(text);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
-            << "read " << HexBits(actual) << ", expected " << HexBits(expected);
-    } catch (const Exception& failure) {
-        ADD_FAILURE() << "raised \"" << failure.Message() << "\", expected " << HexBits(expected);
-    }
-}
-
-enum class Failure { kNotANumber, kOverflow };
-
-void ExpectFails(const std::string& text, Failure expected) {
-    try {
-        const double actual = ReadTypedNumber(text);
-        ADD_FAILURE() << "read as " << HexBits(actual) << ", expected a failure";
-    } catch (const EConvertError& failure) {
-        EXPECT_EQ(expected, Failure::kNotANumber) << "conversion failure instead of the overflow";
-        EXPECT_EQ(failure.Message(), NotANumberMessage(text));
-    } catch (const EOverflow& failure) {
-        EXPECT_EQ(expected, Failure::kOverflow) << "overflow instead of the conversion failure";
-        EXPECT_EQ(failure.Message(), "Floating point overflow");
-    } catch (const Exception& failure) {
-        ADD_FAILURE() << "unexpected failure class: " << failure.Message();
-    }
 }
 
 struct ValueCase {
@@ -484,121 +450,6 @@ TEST(NumberReadingEnvironmentTest, RestoresTheCallersControlSettingsAndIgnoresTh
 }
 
 #endif  // RIEMANN_TEST_X87
-
-#if !defined(_WIN32)
-// The decimal separator from the user's locale, as set in the environment.
-const char kCommaLocale[] = "de_DE.UTF-8";
-const char kOtherCommaLocale[] = "pl_PL.UTF-8";
-const char kPointLocale[] = "en_US.UTF-8";
-const char kMultibyteLocale[] = "ps_AF.UTF-8";  // U+066B ARABIC DECIMAL SEPARATOR
-const char kMissingLocale[] = "xx_NOWHERE.UTF-8";
-
-class DecimalSeparatorLocaleTest : public ::testing::Test {
-protected:
-    static constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-
-    void SetUp() override {
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        savedSeparator_ = DecimalSeparator();
-    }
-
-    void TearDown() override {
-        for (std::size_t i = 0; i < saved_.size(); ++i) Set(kVariables[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-        SetDecimalSeparator(savedSeparator_);
-    }
-
-    static void Set(const char* name, const char* value) {
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-
-    static void SetLocaleVariables(const char* all, const char* numeric, const char* lang) {
-        Set("LC_ALL", all);
-        Set("LC_NUMERIC", numeric);
-        Set("LANG", lang);
-    }
-
-    // Fails the test, naming the locale and how to make it, when a locale
-    // the test needs is missing or does not have the separator the test
-    // relies on.
-    static void RequireLocales() {
-        for (const char* name : {kCommaLocale, kOtherCommaLocale, kPointLocale, kMultibyteLocale}) {
-            const std::string problem = testsupport::TestLocaleProblem(name);
-            ASSERT_TRUE(problem.empty()) << problem;
-        }
-        ASSERT_GT(testsupport::LocaleDecimalSeparator(kMultibyteLocale)->size(), 1u)
-            << kMultibyteLocale << " has a one-byte separator";
-        ASSERT_FALSE(testsupport::LocaleDecimalSeparator(kMissingLocale).has_value())
-            << kMissingLocale << " should not exist";
-    }
-
-private:
-    std::vector<std::optional<std::string>> saved_;
-    char savedSeparator_ = '.';
-};
-
-TEST_F(DecimalSeparatorLocaleTest, TakesTheSeparatorFromTheUsersLocale) {
-    ASSERT_NO_FATAL_FAILURE(RequireLocales());
-    const struct {
-        const char* all;
-        const char* numeric;
-        const char* lang;
-        char expected;
-    } cases[] = {
-        {kCommaLocale, nullptr, nullptr, ','},
-        {kOtherCommaLocale, nullptr, nullptr, ','},
-        {kPointLocale, nullptr, nullptr, '.'},
-        {kMultibyteLocale, nullptr, nullptr, '.'},  // more than one byte: the point
-        {kMissingLocale, nullptr, nullptr, '.'},    // cannot be loaded: the point
-        {nullptr, nullptr, nullptr, '.'},           // the C locale
-        {"C", nullptr, nullptr, '.'},
-        // LC_ALL over LC_NUMERIC over LANG.
-        {kPointLocale, kCommaLocale, kCommaLocale, '.'},
-        {kCommaLocale, kPointLocale, kPointLocale, ','},
-        {kMissingLocale, kCommaLocale, kCommaLocale, '.'},
-        {nullptr, kCommaLocale, kPointLocale, ','},
-        {nullptr, kPointLocale, kCommaLocale, '.'},
-        {nullptr, kMultibyteLocale, kCommaLocale, '.'},
-        {nullptr, nullptr, kCommaLocale, ','},
-        {nullptr, nullptr, kOtherCommaLocale, ','},
-        {nullptr, nullptr, kPointLocale, '.'},
-        // An empty variable counts as not set.
-        {"", kCommaLocale, kPointLocale, ','},
-        {"", "", kCommaLocale, ','},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("LC_ALL=") + (c.all ? c.all : "(unset)") + " LC_NUMERIC=" +
-                     (c.numeric ? c.numeric : "(unset)") + " LANG=" + (c.lang ? c.lang : "(unset)"));
-        SetLocaleVariables(c.all, c.numeric, c.lang);
-        SetDecimalSeparator('#');  // so that a separator left unset shows
-        LoadDecimalSeparator();
-        EXPECT_EQ(DecimalSeparator(), c.expected);
-    }
-}
-
-TEST_F(DecimalSeparatorLocaleTest, ReadingFollowsTheSeparatorLoadedLast) {
-    ASSERT_NO_FATAL_FAILURE(RequireLocales());
-    SetLocaleVariables(kCommaLocale, nullptr, nullptr);
-    LoadDecimalSeparator();
-    ExpectReadsAs("0,001", 0x1.0624dd2f1a9fcp-10);
-    ExpectFails("0.001", Failure::kNotANumber);
-
-    // A change of the user's settings, read again.
-    SetLocaleVariables(kPointLocale, nullptr, nullptr);
-    LoadDecimalSeparator();
-    ExpectFails("1,618033989", Failure::kNotANumber);
-    ExpectReadsAs("1.618033989", 0x1.9e3779ba9248dp+0);
-
-    SetLocaleVariables(kMultibyteLocale, nullptr, nullptr);
-    LoadDecimalSeparator();
-    ExpectReadsAs("0.5", 0.5);
-    ExpectFails("0\xD9\xAB" "5", Failure::kNotANumber);
-}
-
-#endif  // !defined(_WIN32)
 
 }  // namespace
 }  // namespace rs

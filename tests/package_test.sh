@@ -19,12 +19,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*"; exit 1; }
+source "$source/scripts/lib/checks.sh"
 
-validation=$(desktop-file-validate "$source/packaging/riemann-series.desktop" 2>&1) || fail "desktop entry: $validation"
-[[ -z "$validation" ]] || fail "desktop entry: $validation"
+validation=$(desktop-file-validate "$source/packaging/riemann-series.desktop" 2>&1) || fail_and_exit "desktop entry: $validation"
+[[ -z "$validation" ]] || fail_and_exit "desktop entry: $validation"
 
-(cd "$build" && cpack -G DEB -B "$work/pkg" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+(cd "$build" && cpack -G DEB -B "$work/pkg" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail_and_exit "cpack"; }
 deb=$(ls "$work"/pkg/*.deb)
 echo "package: $(basename "$deb")"
 
@@ -38,20 +38,20 @@ expected=$(sort <<'LIST'
 /usr/share/pixmaps/riemann-series.xpm
 LIST
 )
-[[ "$files" == "$expected" ]] || fail "package files differ: $(diff <(echo "$expected") <(echo "$files"))"
+[[ "$files" == "$expected" ]] || fail_and_exit "package files differ: $(diff <(echo "$expected") <(echo "$files"))"
 
 # cmake --install puts the same files under any prefix.
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
 installed=$(cd "$work/prefix" && find . -type f | sed 's|^\.|/usr|' | sort)
-[[ "$installed" == "$expected" ]] || fail "installed files differ: $(diff <(echo "$expected") <(echo "$installed"))"
+[[ "$installed" == "$expected" ]] || fail_and_exit "installed files differ: $(diff <(echo "$expected") <(echo "$installed"))"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-dejavu-core; do
-  grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package"
+  grep -q "\b$package\b" <<<"$depends" || fail_and_exit "Depends lacks $package"
 done
-[[ -n "$(dpkg-deb -f "$deb" Maintainer)" ]] || fail "no maintainer"
-[[ -n "$(dpkg-deb -f "$deb" Description)" ]] || fail "no description"
+[[ -n "$(dpkg-deb -f "$deb" Maintainer)" ]] || fail_and_exit "no maintainer"
+[[ -n "$(dpkg-deb -f "$deb" Description)" ]] || fail_and_exit "no description"
 
 dpkg-deb -x "$deb" "$work/root"
 
@@ -63,21 +63,21 @@ for program in rearrange riemann-series; do
   case $machine in
     "Advanced Micro Devices X86-64") expected_architecture=amd64 ;;
     AArch64) expected_architecture=arm64 ;;
-    *) fail "$program is built for an unknown machine: $machine" ;;
+    *) fail_and_exit "$program is built for an unknown machine: $machine" ;;
   esac
   [[ $architecture == "$expected_architecture" ]] ||
-    fail "the package is for $architecture, $program for $expected_architecture ($machine)"
+    fail_and_exit "the package is for $architecture, $program for $expected_architecture ($machine)"
 done
 echo "architecture: $architecture"
 source "$source/scripts/lib/xvfb.sh"
 XVFB_PID=""
-start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+start_xvfb "$work/xvfb.log" || fail_and_exit "Xvfb did not start"
 xvfb_pid=$XVFB_PID
 display=$DISPLAY
 mkdir "$work/run"
 (cd "$work/run" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "${launcher[@]}" "$work/root/usr/bin/riemann-series") &
 app_pid=$!
 window=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name "^Riemann series theorem" | head -n 1) \
-  || fail "the unpacked program showed no window"
+  || fail_and_exit "the unpacked program showed no window"
 echo "window $window: $(DISPLAY="$display" xdotool getwindowname "$window")"
-kill -0 "$app_pid" || fail "the program ended"
+kill -0 "$app_pid" || fail_and_exit "the program ended"

@@ -1,7 +1,7 @@
 // The table of powers of ten fixed at build time, against an independent
 // derivation with big integers; on x86 that derivation is in turn checked
 // against the C library's correctly rounded reader of long doubles.
-#include "platform/powers_of_ten.h"
+#include "platform/arithmetic/powers_of_ten.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/power_of_ten_table.h"
+#include "platform/arithmetic/power_of_ten_table.h"
 #include "x87_environment.h"
 
 namespace rs {

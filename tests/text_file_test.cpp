@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -9,11 +7,12 @@
 #include "output/text_file.h"
 #include "platform/error_codes.h"
 #include "platform/failures.h"
-#include "scratch_directory.h"
+#include "text_file_failures.h"
 
 namespace {
 
-class TextFileTest : public ScratchDirectory {};
+using rs::test::CreateFailureCode;
+using rs::test::TextFileTest;
 
 TEST_F(TextFileTest, WritesTextsIntegersNumbersAndLineEnds) {
     rs::TextFile file;
@@ -82,37 +81,6 @@ TEST_F(TextFileTest, EmptiesALongerExistingFile) {
     EXPECT_EQ(ReadFile("old.txt"), "x");
 }
 
-int CreateFailureCode(const std::string& name) {
-    rs::TextFile file;
-    try {
-        file.CreateText(name);
-    } catch (const rs::EInOutError& failure) {
-        EXPECT_FALSE(file.IsOpen());
-        EXPECT_EQ(failure.Message(), rs::InOutErrorMessage(failure.ErrorCode()));
-        return failure.ErrorCode();
-    }
-    file.CloseText();
-    return 0;
-}
-
-TEST_F(TextFileTest, CreateFailuresCarryTheirCodes) {
-    std::filesystem::create_directory("a directory");
-    WriteFile("read-only", "keep");
-    chmod("read-only", 0444);
-    EXPECT_EQ(CreateFailureCode("missing/out.txt"), 3);
-    EXPECT_EQ(CreateFailureCode(""), 3);
-    EXPECT_EQ(CreateFailureCode("a directory"), 5);
-    EXPECT_EQ(CreateFailureCode("read-only"), 5);
-    EXPECT_EQ(ReadFile("read-only"), "keep");
-    EXPECT_EQ(CreateFailureCode(std::string(300, 'n')), 206);
-    EXPECT_EQ(CreateFailureCode("fine.txt"), 0);
-}
-
-TEST_F(TextFileTest, AFifoWithoutAReaderFailsInsteadOfHanging) {
-    ASSERT_EQ(mkfifo("fifo", 0666), 0);
-    EXPECT_EQ(CreateFailureCode("fifo"), 21);
-}
-
 // Two files of the same name open at once: the second is refused and the
 // first one's bytes are not lost.
 TEST_F(TextFileTest, ASecondWriterOfTheSameFileIsRefused) {
@@ -122,27 +90,6 @@ TEST_F(TextFileTest, ASecondWriterOfTheSameFileIsRefused) {
     EXPECT_EQ(CreateFailureCode("shared.txt"), 32);
     first.CloseText();
     EXPECT_EQ(ReadFile("shared.txt"), std::string(130, 's'));
-}
-
-TEST_F(TextFileTest, WriteFailureOnAFullDeviceCarriesCode112) {
-    std::filesystem::create_symlink("/dev/full", "full");
-    rs::TextFile file;
-    file.CreateText("full");
-    file.WriteText(std::string(127, 'f'));
-    try {
-        file.WriteText("f");
-        ADD_FAILURE() << "no failure";
-    } catch (const rs::EInOutError& failure) {
-        EXPECT_EQ(failure.ErrorCode(), 112);
-        EXPECT_EQ(failure.Message(), "I/O error 112");
-    }
-    EXPECT_FALSE(file.IsOpen());
-
-    rs::TextFile atClose;
-    atClose.CreateText("full");
-    atClose.WriteText("short");
-    EXPECT_THROW(atClose.CloseText(), rs::EInOutError);
-    EXPECT_FALSE(atClose.IsOpen());
 }
 
 TEST(InOutErrorMessage, IsChosenByTheCode) {

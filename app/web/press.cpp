@@ -13,32 +13,47 @@
 namespace rs::web {
 namespace {
 
-// Keeps the walk for the page, with the sign the document shows.
+// A walk holds fewer terms than this.
+constexpr std::size_t kMostTerms = 100000;
+
+// Keeps the walk for the page, with the sign the document shows. The steps
+// go straight into room made for the longest walk, and the vectors are cut
+// to the terms told when the walk is over or a failure ends it.
 class KeptWalk final : public WalkWatcher {
 public:
-    KeptWalk(PressResult& result, bool negated) : result_(result), negated_(negated) {}
+    KeptWalk(PressResult& result, bool negated) : result_(result), negated_(negated) {
+        result.indices.resize(kMostTerms);
+        result.sums.resize(kMostTerms);
+        indices_ = result.indices.data();
+        sums_ = result.sums.data();
+    }
+    ~KeptWalk() {
+        result_.indices.resize(count_);
+        result_.sums.resize(count_);
+    }
+    KeptWalk(const KeptWalk&) = delete;
+    KeptWalk& operator=(const KeptWalk&) = delete;
 
     void TermWritten(std::int32_t index, double runningSum) override {
-        result_.indices.push_back(index);
-        result_.sums.push_back(negated_ ? -runningSum : runningSum);
+        indices_[count_] = index;
+        sums_[count_] = negated_ ? -runningSum : runningSum;
+        ++count_;
     }
     void WalkEnded(WalkEnding ending) override { result_.ending = ending; }
 
 private:
     PressResult& result_;
     const bool negated_;
+    std::int32_t* indices_;
+    double* sums_;
+    std::size_t count_ = 0;
 };
-
-// A walk holds fewer terms than this: the vectors never grow during a run.
-constexpr std::size_t kMostTerms = 100000;
 
 void Start(PressResult& result) {
     result.ok = false;
     result.failureText.clear();
     result.indices.clear();
     result.sums.clear();
-    result.indices.reserve(kMostTerms);
-    result.sums.reserve(kMostTerms);
     result.ending.reset();
     result.target = std::numeric_limits<double>::quiet_NaN();
     result.tolerance = std::numeric_limits<double>::quiet_NaN();

@@ -4,9 +4,11 @@
 // disk would: create-or-empty, whole block writes, cut back, close, and a
 // file held open by this program is refused with the sharing violation and
 // keeps its bytes.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "platform/error_codes.h"
@@ -19,11 +21,19 @@ namespace {
 constexpr int kErrorInvalidHandle = 6;
 constexpr int kErrorNotEnoughMemory = 8;
 
+// A file of the store. Emptied or forgotten, it keeps the room its bytes
+// took, so that a page that runs again and again writes into memory it
+// already has instead of growing a new block for every run.
+struct File {
+    std::string bytes;
+    bool exists = false;
+};
+
 struct Store {
-    std::map<std::string, std::string, std::less<>> files;
-    std::map<FileHandle, std::string> open;  // handle -> name
+    std::map<std::string, File, std::less<>> files;  // map nodes stay where they are
+    std::map<FileHandle, File*> open;
     FileHandle nextHandle = 1;
-    std::size_t bytes = 0;                   // in all files
+    std::size_t bytes = 0;  // in all files
     std::size_t limit = static_cast<std::size_t>(-1);
 };
 
@@ -48,16 +58,35 @@ FileHandle Refuse(int code) {
 // does not exist, and so does the empty name.
 bool NamesAFolder(const char* name) { return std::strpbrk(name, "/\\") != nullptr; }
 
-bool IsOpen(const Store& store, const std::string& name) {
-    for (const auto& [handle, openName] : store.open)
-        if (openName == name) return true;
+bool IsOpen(const Store& store, const File& file) {
+    for (const auto& [handle, openFile] : store.open)
+        if (openFile == &file) return true;
     return false;
 }
 
-std::string* OpenFile(Store& store, FileHandle file) {
-    const auto found = store.open.find(file);
-    if (found == store.open.end()) return nullptr;
-    return &store.files[found->second];
+File* OpenFile(Store& store, FileHandle handle) {
+    const auto found = store.open.find(handle);
+    return found == store.open.end() ? nullptr : found->second;
+}
+
+// Makes room for that many more bytes, doubling as the file grows; false
+// when there is no memory for it. Only this rare step can fail, so the
+// append of every block needs no way out of its own.
+bool MakeRoom(std::string& bytes, std::size_t more) {
+    if (bytes.capacity() - bytes.size() >= more) return true;
+    try {
+        bytes.reserve(std::max(2 * bytes.capacity(), bytes.size() + more));
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+}
+
+void Empty(Store& store, File& file) {
+    store.bytes -= file.bytes.size();
+    file.bytes.clear();
 }
 
 }  // namespace
@@ -66,45 +95,39 @@ FileHandle CreateOrEmptyFile(const char* name) {
     if (name == nullptr || *name == '\0' || NamesAFolder(name)) return Refuse(kErrorPathNotFound);
     Store& store = TheStore();
     try {
-        const std::string key(name);
-        if (IsOpen(store, key)) return Refuse(kErrorSharingViolation);
-        std::string& content = store.files[key];
-        store.bytes -= content.size();
-        std::string().swap(content);
+        File& file = store.files[name];
+        if (IsOpen(store, file)) return Refuse(kErrorSharingViolation);
+        Empty(store, file);
+        file.exists = true;
         const FileHandle handle = store.nextHandle++;
-        store.open.emplace(handle, key);
+        store.open.emplace(handle, &file);
         return handle;
     } catch (const std::bad_alloc&) {
         return Refuse(kErrorNotEnoughMemory);
     }
 }
 
-bool WriteBlock(FileHandle file, const void* data, std::size_t size) {
+bool WriteBlock(FileHandle handle, const void* data, std::size_t size) {
     Store& store = TheStore();
-    std::string* content = OpenFile(store, file);
-    if (content == nullptr) return Fail(kErrorInvalidHandle);
+    File* file = OpenFile(store, handle);
+    if (file == nullptr) return Fail(kErrorInvalidHandle);
     const std::size_t room = store.bytes < store.limit ? store.limit - store.bytes : 0;
     const std::size_t part = size < room ? size : room;
-    try {
-        content->append(static_cast<const char*>(data), part);
-    } catch (const std::bad_alloc&) {
-        return Fail(kErrorNotEnoughMemory);
-    }
+    if (!MakeRoom(file->bytes, part)) return Fail(kErrorNotEnoughMemory);
+    file->bytes.append(static_cast<const char*>(data), part);  // allocates nothing now
     store.bytes += part;
     return part == size || Fail(kErrorDiskFull);
 }
 
-void CutBackTo(FileHandle file, std::int64_t length) {
+void CutBackTo(FileHandle handle, std::int64_t length) {
     Store& store = TheStore();
-    std::string* content = OpenFile(store, file);
-    if (content == nullptr || length < 0 || content->size() <= static_cast<std::uint64_t>(length)) return;
-    store.bytes -= content->size() - static_cast<std::size_t>(length);
-    content->resize(static_cast<std::size_t>(length));
+    File* file = OpenFile(store, handle);
+    if (file == nullptr || length < 0 || file->bytes.size() <= static_cast<std::uint64_t>(length)) return;
+    store.bytes -= file->bytes.size() - static_cast<std::size_t>(length);
+    file->bytes.resize(static_cast<std::size_t>(length));
 }
 
-bool CloseFile(FileHandle file) {
-    return TheStore().open.erase(file) == 1 || Fail(kErrorInvalidHandle);
-}
+bool CloseFile(FileHandle handle) { return TheStore().open.erase(handle) == 1 || Fail(kErrorInvalidHandle); }
 
 int LastErrorCode() { return lastErrorCode; }
 
@@ -116,12 +139,15 @@ namespace web {
 const std::string* StoredFile(const std::string& name) {
     const Store& store = TheStore();
     const auto found = store.files.find(name);
-    return found == store.files.end() ? nullptr : &found->second;
+    return found == store.files.end() || !found->second.exists ? nullptr : &found->second.bytes;
 }
 
 void EmptyStore() {
     Store& store = TheStore();
-    store.files.clear();
+    for (auto& [name, file] : store.files) {
+        file.bytes.clear();
+        file.exists = false;
+    }
     store.open.clear();
     store.bytes = 0;
 }

@@ -14,8 +14,8 @@ fi
 dir=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-as_root() { if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/packages.sh"
 
 # The host's tools: compilers, CMake, moc and uic, and what the tests run
 # with (Xvfb, xdotool, latex, ...), as for the native build.
@@ -25,14 +25,10 @@ as_root bash "$source_dir/scripts/install-deps.sh"
 # libraries the programs and tests link with.
 host_packages=(g++-aarch64-linux-gnu qemu-user)
 arm64_packages=(qt6-base-dev:arm64 libgtest-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64)
-missing=()
-for package in "${host_packages[@]}" "${arm64_packages[@]}"; do
-  installed "$package" || missing+=("$package")
-done
+mapfile -t missing < <(missing_packages "${host_packages[@]}" "${arm64_packages[@]}")
 if ((${#missing[@]})); then
   dpkg --print-foreign-architectures | grep -qx arm64 || as_root dpkg --add-architecture arm64
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  install_packages "${missing[@]}"
   # The arm64 C library comes at the host's version: the install may upgrade
   # libc6 and locales, which rebuilds the system's locale archive, and the
   # locales compiled with the older localedef may not load any more. So the

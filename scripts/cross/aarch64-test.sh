@@ -21,18 +21,11 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 [[ -f "$dir/CTestTestfile.cmake" ]] || { echo "$dir holds no build: run scripts/cross-build.sh aarch64 $dir" >&2; exit 1; }
 command -v qemu-aarch64 >/dev/null || { echo "qemu-aarch64 is missing (Debian package qemu-user)" >&2; exit 1; }
 
-log=$(mktemp)
-(cd "$dir" && ctest --output-on-failure --timeout 900 -j2) 2>&1 | tee "$log"
-status=${PIPESTATUS[0]}
-summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
-skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .*\(Skipped\)$' "$log")
-rm -f "$log"
-if [[ -z "$summary" ]]; then
-  echo "Tests run under qemu-aarch64: unknown (ctest printed no summary), exit status $status"
+source "$source_dir/scripts/lib/ctest-summary.sh"
+if ! run_ctest "$dir" --timeout 900 -j2; then
+  echo "Tests run under qemu-aarch64: unknown (ctest printed no summary), exit status $ctest_status"
   exit 1
 fi
-run=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
-failed=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
 
 # The bytes the programs write, against the host's rearrange built from the
 # same sources (DIR/host), with the test locales of the build.
@@ -47,7 +40,7 @@ if [[ -x "$dir/host/bin/rearrange" ]]; then
   [[ $compared == "Typed texts compared"* ]] || compared="Typed texts compared with the reference build: none, the comparison stopped"
 fi
 
-echo "Tests run under qemu-aarch64: $run, passed: $((run - failed - skipped)), skipped: $skipped, failed: $failed"
+echo "Tests run under qemu-aarch64: $tests_run, passed: $((tests_run - tests_failed - tests_skipped)), skipped: $tests_skipped, failed: $tests_failed"
 echo "$compared"
-((status == 0)) || exit "$status"
+((ctest_status == 0)) || exit "$ctest_status"
 exit "$compare_status"

@@ -12,17 +12,12 @@ mkdir -p "$1"
 dir=$(cd "$1" && pwd)
 jobs=${JOBS:-2}
 
-as_root() { if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/packages.sh"
 
 as_root bash "$source_dir/scripts/install-deps.sh"
-missing=()
-for package in clang-14 libc++-14-dev libc++abi-14-dev googletest; do
-  installed "$package" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+mapfile -t missing < <(missing_packages clang-14 libc++-14-dev libc++abi-14-dev googletest)
+install_packages "${missing[@]}"
 
 compiler=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
           -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++)

@@ -22,13 +22,11 @@ for program in "$dir/bin/core_tests" "$dir/bin/rearrange"; do
   fi
 done
 
-log=$(mktemp)
-(cd "$dir" && ctest --output-on-failure --timeout 600 -j2 -L core) 2>&1 | tee "$log"
-((PIPESTATUS[0] == 0)) || status=1
-summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
-rm -f "$log"
-[[ -n $summary ]] || { echo "Tests run with clang and libc++: unknown (ctest printed no summary)"; exit 1; }
-run=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
-failed=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
-echo "Tests run with clang and libc++: $run, passed: $((run - failed)), failed: $failed"
+source "$(dirname "$0")/../lib/ctest-summary.sh"
+if ! run_ctest "$dir" --timeout 600 -j2 -L core; then
+  echo "Tests run with clang and libc++: unknown (ctest printed no summary)"
+  exit 1
+fi
+((ctest_status == 0)) || status=1
+echo "Tests run with clang and libc++: $tests_run, passed: $((tests_run - tests_failed)), failed: $tests_failed"
 exit "$status"

@@ -23,8 +23,8 @@ dir=$(realpath "$1")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 web_dir=$source_dir/app/web
 
-as_root() { if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/packages.sh"
 
 # The host's tools (compilers, CMake, the locale sources) for the host's
 # rearrange and the test locales, as for the native build.
@@ -33,14 +33,8 @@ as_root bash "$source_dir/scripts/install-deps.sh"
 packages=(emscripten chromium zip)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
-missing=()
-for package in "${packages[@]}"; do
-  installed "$package" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+mapfile -t missing < <(missing_packages "${packages[@]}")
+install_packages "${missing[@]}"
 
 # emcc runs its JavaScript tools with the node on the path; a node that is
 # not Debian's does not find Debian's acorn without this.

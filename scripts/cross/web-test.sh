@@ -3,9 +3,11 @@
 # without a display:
 #   1. the tests of the core in WebAssembly under node (ctest in DIR/wasm);
 #   2. the node command line (DIR/node/rearrange.cjs) against the host's
-#      rearrange (DIR/host) on the table of typed texts of
-#      scripts/cross/compare-documents.sh: documents, messages, exit codes;
-#      then the arguments and the files a failure leaves beside earlier ones;
+#      rearrange (DIR/host) on the named table of typed texts
+#      (tests/support/typed_text_cases.tsv, through
+#      scripts/cross/compare-documents.sh): documents, messages, exit codes;
+#      then the arguments, the locale variables, and the files a failure
+#      leaves beside those of an earlier run;
 #   3. the page in headless Chromium: node tests/web/page_test.cjs DIR/site
 #      DIR/host/bin/rearrange (skipped, and said so, while it does not exist).
 # The last lines printed give each part's count.
@@ -27,11 +29,13 @@ export LOCPATH=$dir/test-locales
 status=0
 
 # 1. The core's own tests under node.
-log=$(mktemp)
-(cd "$dir/wasm" && ctest --output-on-failure --timeout 600 -j2) 2>&1 | tee "$log"
-((PIPESTATUS[0] == 0)) || status=1
-unit_summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
-rm -f "$log"
+source "$source_dir/scripts/lib/ctest-summary.sh"
+if run_ctest "$dir/wasm" --timeout 600 -j2; then
+  unit_summary="$tests_run, passed: $((tests_run - tests_failed - tests_skipped)), skipped: $tests_skipped, failed: $tests_failed"
+else
+  unit_summary="none (ctest printed no summary)"
+fi
+((ctest_status == 0)) || status=1
 
 # 2a. The table of typed texts, node against native.
 comparison=$(bash "$source_dir/scripts/cross/compare-documents.sh" "$native" "$node_cli" "$node")
@@ -127,7 +131,7 @@ else
   page_summary="Page tests in headless Chromium: not run, $page_test does not exist"
 fi
 
-echo "Tests of the core under node: ${unit_summary:-none (ctest printed no summary)}"
+echo "Tests of the core under node: $unit_summary"
 echo "$table_summary"
 echo "$sequence_summary"
 echo "$page_summary"

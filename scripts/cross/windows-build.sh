@@ -5,7 +5,7 @@
 #   DIR/bin/riemann-series.exe   the window (a native Win32 dialog)
 #   DIR/bin/core_tests.exe       the core's tests (GoogleTest, built from the
 #                                sources Debian installs in /usr/src/googletest)
-#   DIR/bin/hold_open.exe, DIR/bin/form_places.exe   helpers of the tests
+#   DIR/bin/hold_open.exe, DIR/bin/inspect_window.exe   helpers of the tests
 #   DIR/riemann-series-*-windows-x86_64.zip           the two programs and the README
 # and, for the byte-for-byte comparison of the tests, the Linux front end in
 # DIR/linux/bin/rearrange.
@@ -17,15 +17,14 @@ mkdir -p "$1"
 dir=$(cd "$1" && pwd)
 jobs=${JOBS:-2}
 
+source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/packages.sh"
 need_packages=()
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || need_packages+=(g++-mingw-w64-x86-64-posix)
 [[ -f /usr/src/googletest/CMakeLists.txt ]] || need_packages+=(googletest)
 command -v cmake >/dev/null || need_packages+=(cmake)
 command -v python3 >/dev/null || need_packages+=(python3)
-if ((${#need_packages[@]} > 0)); then
-  echo "installing ${need_packages[*]}"
-  apt-get install -y --no-install-recommends "${need_packages[@]}"
-fi
+install_packages "${need_packages[@]}"
 
 toolchain=$source_dir/cmake/x86_64-w64-mingw32.cmake
 

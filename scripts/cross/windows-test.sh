@@ -2,16 +2,17 @@
 # Runs the Windows programs of a build made by windows-build.sh under wine64,
 # in a wine prefix of their own inside the build folder:
 #   - the core's tests (core_tests.exe);
-#   - rearrange.exe on a corpus of typed texts under a point and a comma
-#     regional setting (sDecimal), byte for byte against the Linux front end
-#     under a point and a comma locale: both documents, the exit code and the
+#   - rearrange.exe on the table of typed texts
+#     (tests/support/typed_text_cases.tsv) under a point or a comma regional
+#     setting (sDecimal), byte for byte against the Linux front end under the
+#     C or the de_DE.UTF-8 locale: both documents, the exit code and the
 #     failure text;
 #   - the document held open for writing by a second wine process: refused
 #     with "I/O error 32." and left unchanged;
 #   - a folder of the document's name: "File access denied.";
 #   - a full disk (a 16 KiB tmpfs, where this machine lets us mount one):
 #     "I/O error 112.", whole 128-byte blocks only;
-#   - the window under Xvfb at 96 and 120 dpi (tests/windows/window_end_to_end.sh).
+#   - the window under Xvfb at 96 and 120 dpi (tests/win32/window_end_to_end.sh).
 # usage: bash scripts/cross/windows-test.sh DIR
 set -uo pipefail
 [[ $# -eq 1 ]] || { echo "usage: windows-test.sh DIR" >&2; exit 2; }
@@ -23,6 +24,12 @@ for needed in "$bin/core_tests.exe" "$bin/rearrange.exe" "$bin/hold_open.exe" "$
   [[ -x $needed ]] || { echo "missing $needed: run scripts/cross/windows-build.sh $1 first" >&2; exit 2; }
 done
 
+source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/packages.sh"
+source "$source_dir/scripts/lib/checks.sh"
+source "$source_dir/scripts/lib/typed-text-cases.sh"
+read_typed_text_cases "$source_dir/tests/support/typed_text_cases.tsv" || exit 2
+
 # What the tests run with: wine64, an X server and its driver for the window,
 # wine's own fonts (the caption buttons' Marlett), and the comma locale of
 # the Linux front end.
@@ -32,21 +39,15 @@ command -v Xvfb >/dev/null || need_packages+=(xvfb)
 command -v xdotool >/dev/null || need_packages+=(xdotool)
 command -v import >/dev/null || need_packages+=(imagemagick)
 [[ -f /usr/share/wine/fonts/marlett.ttf ]] || need_packages+=(fonts-wine)
-if ((${#need_packages[@]} > 0)); then
-  echo "installing ${need_packages[*]}"
-  apt-get install -y --no-install-recommends "${need_packages[@]}"
-fi
+install_packages "${need_packages[@]}" || exit 2
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  bash "$source_dir/scripts/generate-test-locales.sh"
+  as_root bash "$source_dir/scripts/generate-test-locales.sh"
 fi
-source "$source_dir/scripts/cross/wine-prefix.sh"
+# After the installs: it looks for wine where they put it.
+source "$source_dir/scripts/lib/wine-prefix.sh"
 scratch=$(mktemp -d)
 trap 'stop_wine_prefix; umount "$scratch/full" 2>/dev/null; rm -rf "$scratch"' EXIT
 start_wine_prefix "$dir/wine" || exit 1
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-note() { echo "-- $*"; }
 
 note "core tests"
 if ! (cd "$scratch" && run_wine "$bin/core_tests.exe" --gtest_brief=1); then fail "core_tests.exe"; fi
@@ -64,26 +65,15 @@ run_windows() {  # FOLDER TARGET EPSILON
   tr -d '\r' <"$1/stderr" >"$1/message"; rm "$1/stderr"
 }
 
-# Typed texts: the default ones with either separator, signs, exponents, a
-# separator alone, texts that are not numbers or do not fit, tolerances
-# whose logarithm fails, a target that runs out of terms, many decimals.
-corpus=(
-  "1,618033989" "0,001"     "1.618033989" "0.001"     "-1,618033989" "0,001"
-  "0" "0,5"                 "-0" "0,01"               "3,5" "0,0001"
-  ",5" "1E-3"               "5," "0,1"                "+2,25E0" "1e-2"
-  "-," "0,1"                "0,1" "1E-300"            "10" "0,5"
-  "abc" "0,001"             "1,618033989" "xyz"       "" "0,001"
-  "1E400" "0,001"           "1,5" "0"                 "1,5" "-0,001"
-  "1,2,3" "0,1"             " 1,5" "0,001"            "2.5" "0.01"
-)
 compared=0 written=0
 for setting in point comma; do
-  if [[ $setting == point ]]; then separator=.; locale=C; else separator=,; locale=de_DE.UTF-8; fi
+  separator=$(separator_character "$setting") locale=$(separator_locale "$setting")
   set_decimal_separator "$separator"
   note "rearrange.exe against the Linux front end, decimal separator '$separator'"
-  for ((i = 0; i < ${#corpus[@]}; i += 2)); do
-    target=${corpus[i]} epsilon=${corpus[i + 1]}
-    case=$scratch/corpus/$setting-$((i / 2))
+  for i in "${!case_names[@]}"; do
+    [[ ${case_separators[i]} == "$setting" ]] || continue
+    name=${case_names[i]} target=${case_targets[i]} epsilon=${case_epsilons[i]}
+    case=$scratch/cases/$name-$setting
     run_linux "$case/linux" "$locale" "$target" "$epsilon"
     run_windows "$case/windows" "$target" "$epsilon"
     if ! diff -r "$case/linux" "$case/windows" >/dev/null && [[ ! -s $case/windows/message ]] &&
@@ -91,12 +81,12 @@ for setting in point comma; do
       # Seen once here: wine started no program at all (no output, no file,
       # though the same run passed every time after). The program itself is
       # deterministic, so a run without any trace is tried once more, openly.
-      note "'$target' '$epsilon' under '$separator': no trace of a run (exit $(cat "$case/windows/code")), once more"
+      note "$name under '$separator': no trace of a run (exit $(cat "$case/windows/code")), once more"
       rm -rf "$case/windows"
       run_windows "$case/windows" "$target" "$epsilon"
     fi
     if ! diff -r "$case/linux" "$case/windows" >/dev/null; then
-      fail "'$target' '$epsilon' under '$separator': $(diff -r "$case/linux" "$case/windows" | head -c 300)"
+      fail "$name ('${target:0:80}' '$epsilon') under '$separator': $(diff -r "$case/linux" "$case/windows" | head -c 300)"
     fi
     compared=$((compared + 1))
     [[ $(cat "$case/linux/code") == 0 && -s $case/linux/suma_r.txt ]] && written=$((written + 1))
@@ -112,8 +102,7 @@ printf 'held by another writer\r\n' >"$held/sum_rearranged.tex"
 cp "$held/sum_rearranged.tex" "$scratch/held-before"
 (cd "$held" && run_wine "$bin/hold_open.exe" sum_rearranged.tex release >"$scratch/holder.out") &
 holder=$!
-for _ in $(seq 200); do grep -q holding "$scratch/holder.out" 2>/dev/null && break; sleep 0.05; done
-if grep -q holding "$scratch/holder.out"; then
+if wait_for 10 grep -q holding "$scratch/holder.out"; then
   message=$(cd "$held" && run_wine "$bin/rearrange.exe" 1,618033989 0,001 2>&1 >/dev/null | tr -d '\r')
   [[ $message == "I/O error 32." ]] || fail "held document: message '$message'"
   cmp -s "$held/sum_rearranged.tex" "$scratch/held-before" || fail "held document changed"
@@ -150,7 +139,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   for dpi in 96 120; do
     screenshot=""
     [[ $dpi == 96 ]] && screenshot=$dir/window-windows.png
-    if ! bash "$source_dir/tests/windows/window_end_to_end.sh" "$dir" "$dpi" $screenshot; then
+    if ! bash "$source_dir/tests/win32/window_end_to_end.sh" "$dir" "$dpi" $screenshot; then
       fail "the window at $dpi dpi"
     fi
   done
@@ -158,8 +147,4 @@ else
   fail "Xvfb and xdotool are needed for the window test"
 fi
 
-if ((failures > 0)); then
-  echo "windows-test: $failures failure(s)" >&2
-  exit 1
-fi
-echo "windows-test: all passed"
+end_checks windows-test

@@ -13,7 +13,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/fp_environment.h"
 #include "platform/start_up.h"
-#include "tests/x87_environment.h"
+#include "x87_environment.h"
 
 namespace {
 

@@ -106,6 +106,37 @@ protected:
     // Writes of the document alone: whole blocks plus the final partial one.
     long DocumentWrites() const { return static_cast<long>((worst_.document.size() + kBlock - 1) / kBlock); }
 
+    struct RunFailure {
+        int code = 0;  // 0: the run raised no input/output failure
+        std::string message;
+    };
+
+    // The worst case run once, with whatever fault is planned: the failure it
+    // raised. It must leave no descriptor open and no heap memory in use.
+    static RunFailure RunTheWorstCaseLeavingNothingBehind() {
+        RunFailure failure;
+        failure.message.reserve(64);  // the copy of the message must not count as the run's
+        const int descriptorsBefore = OpenDescriptorCount();
+        const long long heapBefore = LiveHeapBytes();
+        try {
+            rs::RunCalculation(kWorstTarget, kWorstTolerance);
+        } catch (const rs::EInOutError& raised) {
+            failure.code = raised.ErrorCode();
+            failure.message = raised.Message();
+        }
+        EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+        EXPECT_EQ(LiveHeapBytes(), heapBefore);
+        return failure;
+    }
+
+    // Once the fault is gone, the next run writes both documents in full.
+    void ExpectALaterRunToWriteTheWorstCase() const {
+        rs::RunCalculation(kWorstTarget, kWorstTolerance);
+        const Documents again = ReadDocuments();
+        EXPECT_EQ(again.document, worst_.document);
+        EXPECT_EQ(again.summary, worst_.summary);
+    }
+
     Documents worst_;
     long worstWrites_ = 0;
 };
@@ -329,17 +360,8 @@ TEST_P(WriteFaults, KeepOnlyTheWholeBlocksAndLetTheNextRunSucceed) {
     const WriteCase& fault = GetParam();
     const long nth = fault.nth > 0 ? fault.nth : fault.nth == 0 ? DocumentWrites() : worstWrites_;
     rs::faults::Plan({Call::kWrite, nth, fault.errnoValue, fault.effect});
-    const int descriptorsBefore = OpenDescriptorCount();
-    const long long heapBefore = LiveHeapBytes();
-    int code = 0;
-    try {
-        rs::RunCalculation(kWorstTarget, kWorstTolerance);
-    } catch (const rs::EInOutError& failure) {
-        code = failure.ErrorCode();
-    }
-    EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
-    EXPECT_EQ(LiveHeapBytes(), heapBefore);
-    EXPECT_EQ(code, fault.code);
+    const RunFailure failure = RunTheWorstCaseLeavingNothingBehind();
+    EXPECT_EQ(failure.code, fault.code);
     rs::faults::Reset();
 
     const Documents left = ReadDocuments();
@@ -353,10 +375,7 @@ TEST_P(WriteFaults, KeepOnlyTheWholeBlocksAndLetTheNextRunSucceed) {
         EXPECT_EQ(left.summary, "");
     }
 
-    rs::RunCalculation(kWorstTarget, kWorstTolerance);
-    const Documents again = ReadDocuments();
-    EXPECT_EQ(again.document, worst_.document);
-    EXPECT_EQ(again.summary, worst_.summary);
+    ExpectALaterRunToWriteTheWorstCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -481,26 +500,14 @@ TEST_P(CallFaults, GiveTheirCodeAndMessageAndLeaveTheFilesAsTheyWere) {
     WriteFile(rs::kDocumentName, "earlier document\r\n");
     WriteFile(rs::kSummaryName, "earlier summary\r\n");
     rs::faults::Plan({fault.call, fault.nth, fault.errnoValue});
-    int code = 0;
-    std::string message;
-    message.reserve(64);  // the copy of the message must not count as the run's
-    const int descriptorsBefore = OpenDescriptorCount();
-    const long long heapBefore = LiveHeapBytes();
-    try {
-        rs::RunCalculation(kWorstTarget, kWorstTolerance);
-    } catch (const rs::EInOutError& failure) {
-        code = failure.ErrorCode();
-        message = failure.Message();
-    }
-    EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
-    EXPECT_EQ(LiveHeapBytes(), heapBefore);
+    const RunFailure failure = RunTheWorstCaseLeavingNothingBehind();
     // The planned call was made, so the fault did happen.
     EXPECT_GE(rs::faults::Count(fault.call), fault.nth);
     reliability::ExpectedFailure expected{0, ""};
     if (fault.raised == Raised::kTheErrnosFailure) expected = ExpectedFailureForErrno(fault.errnoValue);
     if (fault.raised == Raised::kSharingViolation) expected = {32, "I/O error 32"};
-    EXPECT_EQ(code, expected.code);
-    EXPECT_EQ(message, expected.message);
+    EXPECT_EQ(failure.code, expected.code);
+    EXPECT_EQ(failure.message, expected.message);
     rs::faults::Reset();
 
     const auto expect = [](Left left, const std::string& earlier, const std::string& complete) {
@@ -515,10 +522,7 @@ TEST_P(CallFaults, GiveTheirCodeAndMessageAndLeaveTheFilesAsTheyWere) {
     EXPECT_EQ(left.document, expect(fault.document, "earlier document\r\n", worst_.document));
     EXPECT_EQ(left.summary, expect(fault.summary, "earlier summary\r\n", worst_.summary));
 
-    rs::RunCalculation(kWorstTarget, kWorstTolerance);
-    const Documents again = ReadDocuments();
-    EXPECT_EQ(again.document, worst_.document);
-    EXPECT_EQ(again.summary, worst_.summary);
+    ExpectALaterRunToWriteTheWorstCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "files.h"
+#include "unprivileged_hand_over.h"
 
 namespace testsupport {
 namespace {
@@ -60,23 +62,28 @@ long SecondsSince(const timespec& start) {
 
 ProcessOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const ProcessOptions& options) {
+    std::vector<std::string> command;
+    std::vector<std::string> environment = ChildEnvironment(options.environment);
+    std::vector<std::string> programCommand = ProgramCommand(program);
+    std::optional<UnprivilegedHandOver> handOver;
+    if (options.asUnprivilegedUser) {
+        command = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+        handOver.emplace(program, environment);
+        if (!handOver->Ready()) return ProcessOutcome{.err = handOver->Problem()};
+        programCommand.back() = handOver->Program();
+        environment = handOver->Environment();
+    }
+    command.insert(command.end(), programCommand.begin(), programCommand.end());
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = NullTerminated(command);
+    std::vector<char*> envp = NullTerminated(environment);
+
     char outPattern[] = "/tmp/riemann-out-XXXXXX";
     char errPattern[] = "/tmp/riemann-err-XXXXXX";
     const int out = mkstemp(outPattern);
     const int err = mkstemp(errPattern);
     ProcessOutcome outcome;
     if (out < 0 || err < 0) return outcome;
-
-    std::vector<std::string> command;
-    if (options.asUnprivilegedUser) {
-        command = {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
-    }
-    const std::vector<std::string> programCommand = ProgramCommand(program);
-    command.insert(command.end(), programCommand.begin(), programCommand.end());
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment = ChildEnvironment(options.environment);
-    std::vector<char*> argv = NullTerminated(command);
-    std::vector<char*> envp = NullTerminated(environment);
 
     const pid_t child = fork();
     if (child == 0) {

@@ -19,7 +19,7 @@ struct ProcessOutcome {
 struct ProcessOptions {
     std::string directory = ".";           // working directory of the child
     std::vector<std::string> environment = {};  // NAME=value, added to a clean C locale environment
-    bool asUnprivilegedUser = false;       // through setpriv as nobody:nogroup
+    bool asUnprivilegedUser = false;       // through setpriv as nobody:nogroup (see unprivileged_hand_over.h)
     int timeoutSeconds = 120;              // killed after this (a hang is a failure)
 };
 
@@ -27,7 +27,10 @@ struct ProcessOptions {
 // three standard descriptors open, in an environment of PATH, LC_ALL=C and
 // the options' variables. LOCPATH (where the test locales are) and the
 // sanitizers' options are passed on from the test's own environment. In a
-// cross build the programs of the build run under the tests' emulator.
+// cross build the programs of the build run under the tests' emulator. As
+// the unprivileged user, the program, its locales and its sanitizers'
+// suppressions are copies that user can read; when they cannot be made, the
+// outcome's err says why (and exitCode is -1).
 ProcessOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const ProcessOptions& options = {});
 

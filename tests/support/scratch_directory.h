@@ -1,13 +1,17 @@
-// A fresh, empty working directory for one test: created and entered in
-// SetUp, left and removed in TearDown.
+// A fresh, empty working directory for one test: created (for its owner
+// only) and entered in SetUp, left and removed in TearDown. The same on every
+// system: std::filesystem and a name drawn at random, made by this test
+// alone because creating a directory that is already there fails.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "files.h"
 
@@ -15,9 +19,8 @@ class ScratchDirectory : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "riemann-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
+        directory_ = CreateFreshDirectory();
+        ASSERT_FALSE(directory_.empty()) << "no fresh directory under " << std::filesystem::temp_directory_path();
         std::filesystem::current_path(directory_);
     }
 
@@ -46,5 +49,23 @@ protected:
     std::filesystem::path directory_;
 
 private:
+    // riemann-test-XXXXXXXXXXXX under the temporary folder, readable and
+    // writable by its owner alone; empty when none could be made.
+    static std::filesystem::path CreateFreshDirectory() {
+        std::random_device randomBits;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            char name[32];
+            std::snprintf(name, sizeof name, "riemann-test-%06x%06x", randomBits() & 0xFFFFFF, randomBits() & 0xFFFFFF);
+            const std::filesystem::path candidate = std::filesystem::temp_directory_path() / name;
+            std::error_code error;
+            if (!std::filesystem::create_directory(candidate, error)) continue;  // taken, or not possible
+            std::filesystem::permissions(candidate, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, error);
+            if (!error) return candidate;
+            std::filesystem::remove(candidate, error);
+        }
+        return {};
+    }
+
     std::filesystem::path previous_;
 };

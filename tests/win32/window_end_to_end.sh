@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows window program under wine and Xvfb, driven
-# with xdotool; the Windows counterpart of tests/window/end_to_end.sh.
+# with xdotool; the Windows counterpart of tests/qt_window/end_to_end.sh.
 #
 # usage: window_end_to_end.sh BUILD DPI [SCREENSHOT]
 #   BUILD       a build folder of scripts/cross/windows-build.sh
@@ -25,18 +25,10 @@ linux_rearrange=$build/linux/bin/rearrange
 caption="Riemann series theorem by the riemann-series developers"
 title=riemann-series
 
-failures=0
-fail() { echo "FAIL ($dpi dpi): $*" >&2; failures=$((failures + 1)); }
-note() { echo "-- $*"; }
-
-wait_for() {
-  local limit=$1; shift
-  local deadline=$((SECONDS + limit))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= deadline)) && return 1
-    sleep 0.1
-  done
-}
+source "$source_dir/scripts/lib/checks.sh"
+FAIL_CONTEXT="($dpi dpi)"
+# Each poll of the window starts a wine process.
+WAIT_INTERVAL=0.1
 
 scratch=$(mktemp -d)
 pids=()
@@ -49,7 +41,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$source_dir/scripts/lib/xvfb.sh"
-source "$source_dir/scripts/cross/wine-prefix.sh"
+source "$source_dir/scripts/lib/wine-prefix.sh"
 start_xvfb "$scratch/xvfb.log" || exit 1
 pids+=("$XVFB_PID")
 start_wine_prefix "$build/wine" || exit 1
@@ -64,7 +56,7 @@ note "Xvfb on $DISPLAY, wine's LogPixels $dpi"
 
 # The places, texts and focus of the window with caption $1, in $scratch/places.
 places() {
-  run_wine "$bin/form_places.exe" "${1:-$caption}" >"$scratch/places.crlf" 2>/dev/null || return 1
+  run_wine "$bin/inspect_window.exe" "${1:-$caption}" >"$scratch/places.crlf" 2>/dev/null || return 1
   tr -d '\r' <"$scratch/places.crlf" >"$scratch/places"
 }
 line() { sed -n "s/^$1 //p" "$scratch/places" | head -n 1; }
@@ -81,11 +73,11 @@ start_program() {
   wait_for 30 places || { fail "the window did not appear"; return 1; }
   wait_for 10 focus_is tr || fail "the focus is not in tr at start"
 }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 # Waits for the program's end and checks its exit code.
 expect_ended() {
   local how=$1 code
-  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$program_pid" 2>/dev/null; then
+  if ! wait_for 10 program_ended; then
     fail "$how did not end the program; the window: $(places && line window), focus $(line focus)"
     kill "$program_pid"
   fi
@@ -172,12 +164,12 @@ done
 [[ $(line "selection tr") == "0 11" ]] || fail "tr's text is not selected at start: $(line "selection tr")"
 
 note "a client area smaller than the controls scrolls; resizing moves no control"
-run_wine "$bin/form_places.exe" "$caption" 300 160 >/dev/null
+run_wine "$bin/inspect_window.exe" "$caption" 300 160 >/dev/null
 places
 [[ $(line scrollbars) == "1 1" ]] || fail "no scroll bars in a 300 x 160 window: $(line scrollbars)"
 [[ $(control tr | cut -d' ' -f1-2) == "$(scale 160 | xargs expr "$client_x" +) $(scale 24 | xargs expr "$client_y" +)" ]] ||
   fail "resizing moved tr to $(control tr)"
-run_wine "$bin/form_places.exe" "$caption" 728 453 >/dev/null
+run_wine "$bin/inspect_window.exe" "$caption" 728 453 >/dev/null
 places
 [[ $(line scrollbars) == "0 0" ]] || fail "scroll bars left in the full-size window: $(line scrollbars)"
 
@@ -265,8 +257,4 @@ start_program && {
   expect_ended "Alt+F4"
 }
 
-if ((failures > 0)); then
-  echo "window end-to-end at $dpi dpi: $failures failure(s)" >&2
-  exit 1
-fi
-echo "window end-to-end at $dpi dpi: all passed"
+end_checks "window end-to-end at $dpi dpi"

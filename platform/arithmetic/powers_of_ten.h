@@ -1,9 +1,9 @@
 // Scaling by powers of ten in the extended format. The powers are the
 // extended values nearest to the exact powers (ties to even), fixed at build
-// time in platform/power_of_ten_table.h.
+// time in platform/arithmetic/power_of_ten_table.h.
 #pragma once
 
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
 
 namespace rs {
 

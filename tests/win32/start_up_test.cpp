@@ -8,12 +8,12 @@
 #include <cfenv>
 
 #include "platform/decimal_separator.h"
+#include "thread_locales.h"
 
 namespace rs {
 namespace {
 
 TEST(WindowsStartUp, RoundsToNearestAndReadsTheThreadLocalesSeparator) {
-    const LCID saved = ::GetThreadLocale();
     const struct {
         const char* name;
         LANGID language;
@@ -22,10 +22,7 @@ TEST(WindowsStartUp, RoundsToNearestAndReadsTheThreadLocalesSeparator) {
         {"German", MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), ','},
         {"English (United Kingdom)", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), '.'},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (MAKELCID(c.language, SORT_DEFAULT) == ::GetUserDefaultLCID()) continue;
-        ASSERT_TRUE(::SetThreadLocale(MAKELCID(c.language, SORT_DEFAULT)));
+    test::UnderEachThreadLocale(cases, [](const auto& c) {
         std::fesetround(FE_TOWARDZERO);
         std::feraiseexcept(FE_INEXACT);
         SetDecimalSeparator('#');
@@ -33,8 +30,7 @@ TEST(WindowsStartUp, RoundsToNearestAndReadsTheThreadLocalesSeparator) {
         EXPECT_EQ(std::fegetround(), FE_TONEAREST);
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
         EXPECT_EQ(DecimalSeparator(), c.expected);
-    }
-    ::SetThreadLocale(saved);
+    });
 }
 
 }  // namespace

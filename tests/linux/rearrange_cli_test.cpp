@@ -24,30 +24,18 @@ Outcome RunFrontEnd(const std::vector<std::string>& arguments, const std::string
 
 class RearrangeFrontEnd : public ScratchDirectory {};
 
-TEST_F(RearrangeFrontEnd, DefaultTextsUnderACommaLocaleWriteTheDefaultDocuments) {
-    const Outcome outcome = RunFrontEnd({"1,618033989", "0,001"}, "de_DE.UTF-8");
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "");
-    const std::string document = ReadFile(rs::kDocumentName);
-    const std::string summary = ReadFile(rs::kSummaryName);
-    std::filesystem::remove(rs::kDocumentName);
-    std::filesystem::remove(rs::kSummaryName);
-    rs::RunCalculation(1.618033989, 0.001);
-    EXPECT_EQ(document, ReadFile(rs::kDocumentName));
-    EXPECT_EQ(summary, ReadFile(rs::kSummaryName));
-    EXPECT_EQ(summary.size(), 62u);
-}
-
-// "--" ends the options: what follows is read as numbers, a negative target
-// included, which needs no "--" in front either.
-TEST_F(RearrangeFrontEnd, TakesTheNumbersAfterTheEndOfOptions) {
+// The documents are those of a run of the same numbers in this process: the
+// default texts under a comma locale, and the numbers after "--", which ends
+// the options (a negative target needs no "--" in front either).
+TEST_F(RearrangeFrontEnd, WritesTheDocumentsOfTheNumbersGiven) {
     const struct {
         const char* name;
         std::vector<std::string> arguments;
         double target;
         double tolerance;
+        std::size_t summarySize = 0;  // checked where not 0
     } cases[] = {
+        {"DefaultTextsUnderACommaLocale", {"1,618033989", "0,001"}, 1.618033989, 0.001, 62},
         {"EndOfOptionsBeforeANegativeTarget", {"--", "-1", "0,001"}, -1, 0.001},
         {"NegativeTargetWithoutEndOfOptions", {"-1", "0,001"}, -1, 0.001},
         {"EndOfOptionsBeforeTheDefaults", {"--", "1,618033989", "0,001"}, 1.618033989, 0.001},
@@ -65,6 +53,9 @@ TEST_F(RearrangeFrontEnd, TakesTheNumbersAfterTheEndOfOptions) {
         rs::RunCalculation(c.target, c.tolerance);
         EXPECT_EQ(document, ReadFile(rs::kDocumentName));
         EXPECT_EQ(summary, ReadFile(rs::kSummaryName));
+        if (c.summarySize != 0) {
+            EXPECT_EQ(summary.size(), c.summarySize);
+        }
         std::filesystem::remove(rs::kDocumentName);
         std::filesystem::remove(rs::kSummaryName);
     }

@@ -5,29 +5,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "calc/calculation_run.h"
+#include "calculation_run_expectations.h"
 #include "platform/failures.h"
-#include "windows_scratch_directory.h"
+#include "scratch_directory.h"
 
 namespace rs {
 namespace {
 
-class WindowsCalculationRun : public WindowsScratchDirectory {
-protected:
-    static void ExpectDefaultRunToFailWith(int code, const char* message) {
-        try {
-            RunCalculation(1.618033989, 0.001);
-            ADD_FAILURE() << "no failure";
-        } catch (const EInOutError& failure) {
-            EXPECT_EQ(failure.ErrorCode(), code);
-            EXPECT_EQ(failure.Message(), message);
-        }
-    }
+using test::ExpectDefaultRunToFailWith;
 
-};
+class WindowsCalculationRun : public ScratchDirectory {};
 
 TEST_F(WindowsCalculationRun, DocumentHeldByAnotherWriterIsRefusedAndKept) {
     const std::string before = "held by another writer\r\n";
@@ -37,18 +27,18 @@ TEST_F(WindowsCalculationRun, DocumentHeldByAnotherWriterIsRefusedAndKept) {
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     ExpectDefaultRunToFailWith(32, "I/O error 32");
     ::CloseHandle(writer);
-    EXPECT_EQ(ReadAll(kDocumentName), before);
+    EXPECT_EQ(ReadFile(kDocumentName), before);
     EXPECT_FALSE(std::filesystem::exists(kSummaryName));
 
     RunCalculation(1.618033989, 0.001);
     EXPECT_GT(std::filesystem::file_size(kDocumentName), before.size());
-    EXPECT_EQ(ReadAll(kSummaryName).substr(0, 9), "   input=");
+    EXPECT_EQ(ReadFile(kSummaryName).substr(0, 9), "   input=");
 }
 
 TEST_F(WindowsCalculationRun, FolderOfTheSummarysNameComesAfterTheCompleteDocument) {
     std::filesystem::create_directory(kSummaryName);
     ExpectDefaultRunToFailWith(5, "File access denied");
-    const std::string document = ReadAll(kDocumentName);
+    const std::string document = ReadFile(kDocumentName);
     EXPECT_EQ(document.substr(document.size() - 16), "\\end{document}\r\n");
 }
 

@@ -5,17 +5,16 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/system.h"
-#include "windows_scratch_directory.h"
+#include "scratch_directory.h"
+#include "thread_locales.h"
 
 namespace rs::os {
 namespace {
 
-class WindowsFiles : public WindowsScratchDirectory {
+class WindowsFiles : public ScratchDirectory {
 protected:
     static constexpr const char* kName = "sum_rearranged.tex";
 
@@ -27,12 +26,12 @@ protected:
 };
 
 TEST_F(WindowsFiles, EmptiesAnExistingFileAndWritesWholeBlocks) {
-    WriteAll(kName, std::string(1000, 'x'));
+    WriteFile(kName, std::string(1000, 'x'));
     const FileHandle file = CreateOrEmptyFile(kName);
     ASSERT_NE(file, kNoFile);
-    EXPECT_EQ(ReadAll(kName), "");
+    EXPECT_EQ(ReadFile(kName), "");
     ASSERT_TRUE(WriteBlock(file, std::string(128, 'a').data(), 128));
-    EXPECT_EQ(ReadAll(kName), std::string(128, 'a'));
+    EXPECT_EQ(ReadFile(kName), std::string(128, 'a'));
     ASSERT_TRUE(CloseFile(file));
 }
 
@@ -46,7 +45,7 @@ TEST_F(WindowsFiles, CutBackKeepsTheFirstBytesAndTheLastErrorCode) {
     CutBackTo(file, 128);
     EXPECT_EQ(LastErrorCode(), code);
     ASSERT_TRUE(CloseFile(file));
-    EXPECT_EQ(ReadAll(kName), std::string(128, 'b'));
+    EXPECT_EQ(ReadFile(kName), std::string(128, 'b'));
 }
 
 // Who else has the file open, and whether we may then create it.
@@ -66,7 +65,7 @@ TEST_F(WindowsFiles, SharingWithOtherHandles) {
     const std::string before = "held elsewhere\r\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteAll(kName, before);
+        WriteFile(kName, before);
         const HANDLE other = OpenElsewhere(c.access, c.sharing);
         ASSERT_NE(other, INVALID_HANDLE_VALUE);
         const FileHandle file = CreateOrEmptyFile(kName);
@@ -76,10 +75,10 @@ TEST_F(WindowsFiles, SharingWithOtherHandles) {
         if (c.refused) {
             EXPECT_EQ(file, kNoFile);
             EXPECT_EQ(code, 32);
-            EXPECT_EQ(ReadAll(kName), before);
+            EXPECT_EQ(ReadFile(kName), before);
         } else {
             EXPECT_NE(file, kNoFile);
-            EXPECT_EQ(ReadAll(kName), "");
+            EXPECT_EQ(ReadFile(kName), "");
         }
     }
 }
@@ -117,10 +116,8 @@ TEST_F(WindowsFiles, RefusalsCarryTheSystemsCode) {
     }
 }
 
-// The separator follows the thread's locale. The user's default locale is
-// left out: the user's own regional settings override its separator.
+// The separator follows the thread's locale.
 TEST(WindowsDecimalSeparator, IsTheThreadLocalesSeparator) {
-    const LCID saved = ::GetThreadLocale();
     const struct {
         const char* name;
         LANGID language;
@@ -131,15 +128,11 @@ TEST(WindowsDecimalSeparator, IsTheThreadLocalesSeparator) {
         {"English (United States)", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), "."},
         {"English (United Kingdom)", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), "."},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (MAKELCID(c.language, SORT_DEFAULT) == ::GetUserDefaultLCID()) continue;
-        ASSERT_TRUE(::SetThreadLocale(MAKELCID(c.language, SORT_DEFAULT)));
+    test::UnderEachThreadLocale(cases, [](const auto& c) {
         const std::optional<std::string> separator = UserDecimalSeparator();
         ASSERT_TRUE(separator.has_value());
         EXPECT_EQ(*separator, c.expected);
-    }
-    ::SetThreadLocale(saved);
+    });
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 # End-to-end test of the window program under a real X server (Xvfb),
 # driven with xdotool.
 #
-# usage: end_to_end.sh PROGRAM FORM_PLACES CLOSE_REQUEST LOCPATH DPI WM [SCREENSHOT]
+# usage: end_to_end.sh PROGRAM PRINT_CONTROL_PLACES CLOSE_REQUEST LOCPATH DPI WM [SCREENSHOT]
 #   PROGRAM        the riemann-series executable
-#   FORM_PLACES    helper printing the controls' rectangles on the display
+#   PRINT_CONTROL_PLACES  helper printing the controls' rectangles on the display
 #   CLOSE_REQUEST  helper sending a window WM_DELETE_WINDOW
 #   LOCPATH        folder holding the de_DE.UTF-8 locale
 #   DPI            screen density given to the program through Xft.dpi
@@ -29,30 +29,18 @@
 # press). Needs dbus-daemon, at-spi2-core and gdbus for that case.
 set -uo pipefail
 
-program=$1 form_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
+program=$1 control_places=$2 close_request=$3 locales=$4 dpi=$5 wm=$6 screenshot=${7:-}
 launcher=()
 [[ -n ${PROGRAM_LAUNCHER:-} ]] && launcher=("$PROGRAM_LAUNCHER")
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 # Under an emulator the programs run several times slower (a 4800-letter
 # text typed into a box takes tens of seconds): every wait for them is
 # allowed four times as long.
 time_scale=1
 ((${#launcher[@]})) && time_scale=4
+WAIT_SCALE=$time_scale
 caption="Riemann series theorem by the riemann-series developers"
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-note() { echo "-- $*"; }
-
-# Waits until a command succeeds, polling, for at most $1 seconds (times the
-# emulator's scale).
-wait_for() {
-    local limit=$(($1 * time_scale)); shift
-    local deadline=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.05
-    done
-}
 
 scratch=$(mktemp -d)
 pids=()
@@ -63,7 +51,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 start_xvfb "$scratch/xvfb.log" || exit 1
 pids+=("$XVFB_PID")
 printf 'Xft.dpi: %s\n' "$dpi" | xrdb -nocpp -merge
@@ -77,11 +64,11 @@ if [[ $wm == openbox ]]; then
 fi
 
 # Where the program's controls are at this density.
-places=$("${launcher[@]}" "$form_places" "$program") || { echo "form_places failed" >&2; exit 1; }
+places=$("${launcher[@]}" "$control_places" "$program") || { echo "print_control_places failed" >&2; exit 1; }
 # The application title, the caption of the failure box, as the program
 # derives it from its own path.
 title=$(sed -n 's/^title //p' <<<"$places")
-[[ -n $title ]] || { echo "form_places gave no application title" >&2; exit 1; }
+[[ -n $title ]] || { echo "print_control_places gave no application title" >&2; exit 1; }
 seen_dpi=$(awk '$1 == "dpi" {print $2}' <<<"$places")
 [[ $seen_dpi == "$dpi" ]] || fail "the program sees $seen_dpi dpi, not $dpi"
 centre() { awk -v n="$1" '$1 == n {printf "%d %d", $2 + $4 / 2, $3 + $5 / 2}' <<<"$places"; }
@@ -456,8 +443,4 @@ box_says() {
 
 broken_pipe_case
 
-if ((failures)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all checks passed"
+end_checks "window end-to-end at $dpi dpi, window manager $wm"

@@ -1,6 +1,6 @@
-#include "platform/powers_of_ten.h"
+#include "platform/arithmetic/powers_of_ten.h"
 
-#include "platform/power_of_ten_table.h"
+#include "platform/arithmetic/power_of_ten_table.h"
 
 namespace rs {
 

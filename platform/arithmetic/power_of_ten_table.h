@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "platform/extended.h"
+#include "platform/arithmetic/extended.h"
 
 namespace rs {
 

@@ -4,9 +4,14 @@
 // denormals (gradual underflow) and results beyond the largest finite value
 // are infinities. All conditions are silent: nothing traps and no flag is
 // kept, so the same operands give the same bits on every processor.
+//
+// This header is the type's interface; its operations live one job a file
+// beside it in platform/arithmetic/ (the rounding in round.h, the NaN rules
+// in nan_rules.*, the two double shortcuts in as_double_shortcuts.cpp).
 #pragma once
 
 #include <cfloat>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -38,6 +43,13 @@ public:
 
     // The value with the given encoding: the sign bit and biased exponent in
     // the top 16 bits, the significand (integer bit included) below them.
+    // Any encoding is kept as given, but the operations are right only on
+    // the encodings the type itself produces, those IsCanonical accepts. The
+    // others are the x87 unit's unnormals (exponent field neither 0 nor
+    // 0x7FFF with the integer bit clear; their sums are wrong), pseudo-
+    // denormals (field 0, integer bit set; they compare wrongly), and pseudo-
+    // infinities and pseudo-NaNs (field 0x7FFF, integer bit clear); what the
+    // operations make of them is not specified.
     static constexpr Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
         Extended value;
         value.signAndExponent_ = signAndExponent;
@@ -58,8 +70,12 @@ Extended operator+(Extended a, Extended b);
 Extended operator-(Extended a, Extended b);
 Extended operator*(Extended a, Extended b);
 Extended operator/(Extended a, Extended b);
-Extended operator-(Extended value);
-Extended Abs(Extended value);
+inline Extended operator-(Extended value) {
+    return Extended::FromBits(static_cast<std::uint16_t>(value.SignAndExponent() ^ 0x8000), value.Significand());
+}
+inline Extended Abs(Extended value) {
+    return Extended::FromBits(static_cast<std::uint16_t>(value.SignAndExponent() & 0x7FFF), value.Significand());
+}
 
 // 1 / n for n >= 1, rounded as Extended(1) / Extended(n) is, with one
 // integer division and none of the general division's case analysis.
@@ -87,13 +103,38 @@ inline bool operator!=(Extended a, Extended b) { return !(a == b); }
 inline bool operator>(Extended a, Extended b) { return b < a; }
 inline bool operator>=(Extended a, Extended b) { return b <= a; }
 
-bool IsInf(Extended value);
-bool IsNan(Extended value);
-bool SignBit(Extended value);
+// The classes of value, by the exponent field (0x7FFF for both infinities
+// and NaNs) and the significand (the integer bit alone for an infinity).
+inline bool IsInf(Extended value) {
+    return (value.SignAndExponent() & 0x7FFF) == 0x7FFF && value.Significand() == std::uint64_t{1} << 63;
+}
+inline bool IsNan(Extended value) {
+    return (value.SignAndExponent() & 0x7FFF) == 0x7FFF && value.Significand() != std::uint64_t{1} << 63;
+}
+inline bool SignBit(Extended value) { return (value.SignAndExponent() & 0x8000) != 0; }
+
+// Whether the encoding is one that the type's operations produce: a zero or
+// a denormal (exponent field 0, integer bit clear), a normal value (field 1
+// to 0x7FFE, integer bit set), an infinity or a NaN (field 0x7FFF, integer
+// bit set). The operations are right on these; see FromBits.
+constexpr bool IsCanonical(Extended value) {
+    const unsigned field = value.SignAndExponent() & 0x7FFFu;
+    const bool integerBit = (value.Significand() >> 63) != 0;
+    return field == 0 ? !integerBit : integerBit;
+}
+
+// BinaryExponent of the values that have no exponent: the type's own, so
+// that they are the same on every system (the C library's FP_ILOGB0 and
+// FP_ILOGBNAN differ from one library to the next). Zero and a NaN both give
+// INT_MIN, far below the exponent of any finite value (-16445 at the least),
+// as ilogb does with the C library of x86-64 Linux; IsNan tells them apart.
+inline constexpr int kBinaryExponentOfZero = INT_MIN;
+inline constexpr int kBinaryExponentOfInfinity = INT_MAX;
+inline constexpr int kBinaryExponentOfNan = INT_MIN;
 
 // The exponent of the highest one bit (ilogb): floor(log2 |value|) for a
-// finite value other than zero; FP_ILOGB0 for zero, INT_MAX for an
-// infinity, FP_ILOGBNAN for a NaN.
+// finite value other than zero; for a zero, an infinity or a NaN the
+// constants above.
 int BinaryExponent(Extended value);
 
 // value * 2^k, rounded (only a denormal or an overflowing result rounds).
