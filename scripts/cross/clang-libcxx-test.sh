@@ -10,13 +10,16 @@ dir=$1
 [[ -x $dir/bin/core_tests ]] || { echo "$dir holds no build: run scripts/cross-build.sh clang-libcxx $dir" >&2; exit 1; }
 
 status=0
+# The libraries each program loads, read whole before they are searched (a
+# grep that stops at the first match would end ldd with a broken pipe).
+libraries() { ldd "$1" 2>&1 || true; }
 # The test program links libc++ dynamically; rearrange has it built in.
-if ! ldd "$dir/bin/core_tests" | grep -q 'libc++\.so'; then
+if ! grep -q 'libc++\.so' <<<"$(libraries "$dir/bin/core_tests")"; then
   echo "FAIL: $dir/bin/core_tests is not linked with libc++" >&2
   status=1
 fi
 for program in "$dir/bin/core_tests" "$dir/bin/rearrange"; do
-  if ldd "$program" | grep -q 'libstdc++'; then
+  if grep -q 'libstdc++' <<<"$(libraries "$program")"; then
     echo "FAIL: $program is linked with libstdc++" >&2
     status=1
   fi
