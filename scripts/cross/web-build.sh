@@ -58,26 +58,21 @@ nice cmake --build "$dir/wasm" -j2 --target rearrange_web web_tests
 core_files=("$dir/wasm/bin/core.js" "$dir/wasm/bin/rearrange.js" "$dir/wasm/bin/rearrange.wasm")
 rm -rf "$dir/site" "$dir/site.zip"
 mkdir -p "$dir/site"
-if [[ -d "$web_dir/page" ]]; then
-  cp -R "$web_dir/page/." "$dir/site/"
-else
-  echo "web-build.sh: $web_dir/page is missing: the site holds the core only" >&2
-fi
+cp -R "$web_dir/page/." "$dir/site/"
 cp "${core_files[@]}" "$dir/site/"
-vendor() {  # package file... (from node_modules/PACKAGE/dist into site/vendor/PACKAGE)
-  local package=$1 from=$web_dir/node_modules/$1/dist
+# A library's files as its package ships them, from node_modules/PACKAGE/dist
+# into site/vendor/PACKAGE, with the package's licence beside them.
+vendor() {  # package file...
+  local package=$1 from=$web_dir/node_modules/$1
   shift
   mkdir -p "$dir/site/vendor/$package"
   for file in "$@"; do
-    cp -R "$from/$file" "$dir/site/vendor/$package/"
+    cp -R "$from/dist/$file" "$dir/site/vendor/$package/"
   done
+  cp "$from/LICENSE" "$dir/site/vendor/$package/LICENSE"
 }
-if [[ -d "$web_dir/node_modules" ]]; then
-  vendor katex katex.min.js katex.min.css fonts
-  vendor uplot uPlot.iife.min.js uPlot.min.css
-else
-  echo "web-build.sh: no npm packages in $web_dir/node_modules: the site has no vendor/ folder" >&2
-fi
+vendor katex katex.min.js katex.min.css fonts
+vendor uplot uPlot.iife.min.js uPlot.min.css
 (cd "$dir/site" && zip -q -r -X "$dir/site.zip" .)
 
 # The command line for Node.js.

@@ -1,0 +1,171 @@
+// The page's speed and size in headless Chromium, each figure against a floor
+// measured in the same run:
+//
+//   node bench/web/page_bench.cjs SITE_DIR [ROUNDS]
+//
+// 1. Form interactive: from the start of the navigation to the moment the
+//    page has enabled "Calculate !" (its mark "form-interactive"), against a
+//    page that loads only the core (core.js, then RearrangeCore.load) and
+//    marks the same moment. Bound: 1.2 times.
+// 2. Worst case (0.5, 1e-13): from the press to the plot drawn (the page's
+//    marks "press" and "plot-drawn"; "result-shown" when the series is
+//    typeset too), the first press of a fresh page (it loads KaTeX and the
+//    plot) and a later one, against the first core.run on the same texts in
+//    a fresh core-only page. Bound: 3 times.
+//    Also the longest task on the page's main thread during a press (the
+//    time the page did not respond), from the browser's long-task entries.
+// 3. Bytes on the wire before the first result is shown, gzip-compressed as
+//    a server would send them (response bodies; the headers not counted).
+//    Bound: 250 KB.
+// Medians over ROUNDS (default 7) fresh pages. Prints the figures; it
+// asserts nothing.
+'use strict';
+
+const path = require('node:path');
+const { openBrowser, WEB } = require('../../tests/web/browser.cjs');
+const { startServer } = require(path.join(WEB, 'static_server.cjs'));
+
+const [siteArgument, roundsArgument] = process.argv.slice(2);
+if (!siteArgument) {
+  process.stderr.write('usage: node bench/web/page_bench.cjs SITE_DIR [ROUNDS]\n');
+  process.exit(2);
+}
+const ROUNDS = Number(roundsArgument || 7);
+const WORST = { target: '0.5', tolerance: '1e-13' };
+
+// The floor page: the core and nothing else, marked as the page marks itself.
+const CORE_ONLY = {
+  '/bench-core-only.html': {
+    type: 'text/html; charset=utf-8',
+    body: '<!doctype html><html lang="en"><head><meta charset="utf-8"><title>core only</title>' +
+      '<script src="core.js" defer></script><script src="bench-core-only.js" defer></script></head><body></body></html>',
+  },
+  '/bench-core-only.js': {
+    type: 'text/javascript; charset=utf-8',
+    body: 'RearrangeCore.load({}).then(function (core) { window.benchCore = core; ' +
+      'performance.mark("form-interactive"); document.documentElement.dataset.state = "ready"; });',
+  },
+};
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const markTime = (page, name) => page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime, name);
+
+async function freshPage(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('html[data-state="ready"]');
+  return page;
+}
+
+async function pressWorstCase(page) {
+  // The main thread's long tasks during the press: how long the page froze.
+  await page.evaluate(() => {
+    window.benchLongTasks = [];
+    window.benchObserver = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.benchLongTasks.push(entry.duration);
+    });
+    window.benchObserver.observe({ type: 'longtask' });
+  });
+  await page.fill('#tr', WORST.target);
+  await page.fill('#tepsilon', WORST.tolerance);
+  await page.click('#calculate');
+  await page.waitForSelector('html[data-state="result"]', { timeout: 120000 });
+  return page.evaluate(() => {
+    const at = (mark) => performance.getEntriesByName(mark)[0].startTime;
+    window.benchObserver.takeRecords().forEach((entry) => window.benchLongTasks.push(entry.duration));
+    window.benchObserver.disconnect();
+    return {
+      plot: at('plot-drawn') - at('press'),
+      all: at('result-shown') - at('press'),
+      frozen: Math.max(0, ...window.benchLongTasks),
+    };
+  });
+}
+
+function bytesOf(entries) {
+  return entries.reduce((sum, entry) => sum + entry.bytes, 0);
+}
+
+async function main() {
+  const server = await startServer({ root: siteArgument, gzip: true, routes: CORE_ONLY });
+  const browser = await openBrowser('en-US');
+  const figures = {
+    pageInteractive: [], coreInteractive: [], firstPlot: [], firstAll: [], laterPlot: [], laterAll: [], coreRun: [],
+    frozen: [],
+  };
+  let bytes = null;
+  try {
+    for (let round = 0; round < ROUNDS; ++round) {
+      // The floor and the page take turns, so that both see the same machine.
+      const floorPage = await freshPage(browser.context, server.url + 'bench-core-only.html');
+      figures.coreInteractive.push(await markTime(floorPage, 'form-interactive'));
+      figures.coreRun.push(await floorPage.evaluate(({ target, tolerance }) => {
+        const before = performance.now();
+        window.benchCore.run(target, tolerance, '.');
+        return performance.now() - before;
+      }, WORST));
+      await floorPage.close();
+
+      const logStart = server.log.length;
+      const page = await freshPage(browser.context, server.url);
+      figures.pageInteractive.push(await markTime(page, 'form-interactive'));
+      const formBytes = bytesOf(server.log.slice(logStart));
+      const first = await pressWorstCase(page);
+      figures.firstPlot.push(first.plot);
+      figures.firstAll.push(first.all);
+      figures.frozen.push(first.frozen);
+      const resultBytes = bytesOf(server.log.slice(logStart));
+      await page.waitForLoadState('networkidle');
+      const settledBytes = bytesOf(server.log.slice(logStart));
+      if (!bytes) bytes = { form: formBytes, result: resultBytes, settled: settledBytes, files: server.log.slice(logStart) };
+      const later = await pressWorstCase(page);
+      figures.laterPlot.push(later.plot);
+      figures.laterAll.push(later.all);
+      figures.frozen.push(later.frozen);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+
+  const ms = (value) => value.toFixed(1) + ' ms';
+  const kb = (value) => (value / 1000).toFixed(1) + ' KB';
+  const verdict = (ratio, bound) => (ratio <= bound ? 'within ' : 'OVER ') + bound + 'x';
+  const interactive = { page: median(figures.pageInteractive), core: median(figures.coreInteractive) };
+  const press = {
+    core: median(figures.coreRun),
+    firstPlot: median(figures.firstPlot),
+    firstAll: median(figures.firstAll),
+    laterPlot: median(figures.laterPlot),
+    laterAll: median(figures.laterAll),
+  };
+  const pressLine = (name, plot, all) => name + ms(plot) + ', ratio ' + (plot / press.core).toFixed(2) + ' (' +
+    verdict(plot / press.core, 3) + '); with the series typeset ' + ms(all);
+  const lines = [
+    'page bench, ' + ROUNDS + ' rounds, medians',
+    'form interactive:      page ' + ms(interactive.page) + ', core-only page ' + ms(interactive.core) +
+      ', ratio ' + (interactive.page / interactive.core).toFixed(2) + ' (' + verdict(interactive.page / interactive.core, 1.2) + ')',
+    'worst case core.run:   ' + ms(press.core),
+    pressLine('press to plot, first:  ', press.firstPlot, press.firstAll),
+    pressLine('press to plot, later:  ', press.laterPlot, press.laterAll),
+    'longest task in a press: ' + ms(median(figures.frozen)) + ' (median), ' + ms(Math.max(...figures.frozen)) +
+      ' (the longest of all presses)',
+    'gzipped bytes:         form ' + kb(bytes.form) + ', up to the first result shown ' + kb(bytes.result) +
+      ', with everything it loaded after (fonts) ' + kb(bytes.settled) + ' (' +
+      (bytes.settled <= 250000 ? 'within' : 'OVER') + ' 250 KB)',
+    'files sent for the first result:',
+    ...bytes.files.map((entry) => '  ' + entry.path + '  ' + kb(entry.bytes)),
+  ];
+  process.stdout.write(lines.join('\n') + '\n');
+}
+
+main().catch((error) => {
+  process.stderr.write('page_bench.cjs: ' + (error && error.stack ? error.stack : error) + '\n');
+  process.exit(1);
+});
