@@ -61,7 +61,10 @@ void TextFile::WriteFullBlockKeepingTheRest() {
     const std::size_t rest = fill_ - kBufferSize;
     fill_ = 0;  // the block is gone whether or not its write succeeds
     WriteBlock(buffer_, kBufferSize);
-    std::memcpy(buffer_, buffer_ + kBufferSize, rest);  // rest < kShortTextRoom <= kBufferSize: no overlap
+    // The whole room is moved, a fixed size that compiles to a few moves
+    // instead of a call; only its first `rest` bytes count (fill_ says so).
+    // kShortTextRoom <= kBufferSize: the two parts do not overlap.
+    std::memcpy(buffer_, buffer_ + kBufferSize, kShortTextRoom);
     fill_ = rest;
 }
 

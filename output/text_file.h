@@ -21,6 +21,7 @@ public:
     static constexpr std::size_t kBufferSize = 128;
     // The storage a short text is handed in: WriteShortText copies all of it.
     static constexpr std::size_t kShortTextRoom = 64;
+    static_assert(kShortTextRoom <= kBufferSize, "what runs past a full block is moved to its start whole");
 
     TextFile() = default;
     // A file still open is released without writing its buffered rest.
