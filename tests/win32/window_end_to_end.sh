@@ -56,7 +56,7 @@ note "Xvfb on $DISPLAY, wine's LogPixels $dpi"
 
 # The places, texts and focus of the window with caption $1, in $scratch/places.
 places() {
-  run_wine "$bin/inspect_window.exe" "${1:-$caption}" >"$scratch/places.crlf" 2>/dev/null || return 1
+  run_wine "$bin/print_window_controls.exe" "${1:-$caption}" >"$scratch/places.crlf" 2>/dev/null || return 1
   tr -d '\r' <"$scratch/places.crlf" >"$scratch/places"
 }
 line() { sed -n "s/^$1 //p" "$scratch/places" | head -n 1; }
@@ -164,12 +164,12 @@ done
 [[ $(line "selection tr") == "0 11" ]] || fail "tr's text is not selected at start: $(line "selection tr")"
 
 note "a client area smaller than the controls scrolls; resizing moves no control"
-run_wine "$bin/inspect_window.exe" "$caption" 300 160 >/dev/null
+run_wine "$bin/print_window_controls.exe" "$caption" 300 160 >/dev/null
 places
 [[ $(line scrollbars) == "1 1" ]] || fail "no scroll bars in a 300 x 160 window: $(line scrollbars)"
 [[ $(control tr | cut -d' ' -f1-2) == "$(scale 160 | xargs expr "$client_x" +) $(scale 24 | xargs expr "$client_y" +)" ]] ||
   fail "resizing moved tr to $(control tr)"
-run_wine "$bin/inspect_window.exe" "$caption" 728 453 >/dev/null
+run_wine "$bin/print_window_controls.exe" "$caption" 728 453 >/dev/null
 places
 [[ $(line scrollbars) == "0 0" ]] || fail "scroll bars left in the full-size window: $(line scrollbars)"
 

@@ -1,4 +1,4 @@
-// inspect_window CAPTION: prints, for the top-level window with that caption,
+// print_window_controls CAPTION: prints, for the top-level window with that caption,
 // what the window test checks, one item a line, rectangles in screen pixels
 // as "left top width height":
 //   dpi N                   the screen's density
@@ -11,7 +11,7 @@
 //   message TEXT            the text of a message box (its static text)
 //   closebutton X Y         the middle of the title bar's close button, as
 //                           the window's own hit test finds it
-// inspect_window CAPTION WIDTH HEIGHT: first gives the window that outer size,
+// print_window_controls CAPTION WIDTH HEIGHT: first gives the window that outer size,
 // as dragging its frame would.
 // Exit code 1 when no window has the caption.
 #include <windows.h>
