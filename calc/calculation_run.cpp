@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "calc/decimal_count.h"
@@ -55,6 +56,14 @@ private:
     std::int32_t termsUntilBreak_ = 9;
 };
 
+// Whether the document holds its full blocks back through the walk, which
+// can fail by nothing but its writes (the most of a long run's writes, then
+// made a page at a time). Only where nobody watches: a watcher is told of
+// the terms before a failing write and of none after it, and held blocks
+// would put many more terms between a term's telling and its write.
+template <class Watcher>
+constexpr bool kHoldsBlocksThroughTheWalk = std::is_same_v<Watcher, NoWatcher>;
+
 template <class Watcher>
 void RunWatchedBy(double typedTarget, double tolerance, Watcher& watcher) {
     // Comparing a NaN is an invalid operation; a negative zero is not below zero.
@@ -74,7 +83,9 @@ void RunWatchedBy(double typedTarget, double tolerance, Watcher& watcher) {
     WriteTargetLine(document, target, signFlag);
 
     DocumentSteps<Watcher> steps(document, watcher);
+    if constexpr (kHoldsBlocksThroughTheWalk<Watcher>) document.HoldFullBlocks();
     const WalkResult result = WalkRearrangement(table, target, tolerance, steps);
+    if constexpr (kHoldsBlocksThroughTheWalk<Watcher>) document.WriteHeldBlocks();
     watcher.WalkEnded(result.ending);
 
     WriteEndLine(document, result.runningSum, signFlag);

@@ -16,6 +16,7 @@ void TextFile::Release() {
     os::CloseFile(file_);
     file_ = os::kNoFile;
     fill_ = 0;
+    writeAt_ = kBufferSize;
 }
 
 void TextFile::FailAndRelease(int code) {
@@ -29,6 +30,7 @@ void TextFile::CreateText(const std::string& name) {
     if (file == os::kNoFile) throw EInOutError(os::LastErrorCode());
     file_ = file;
     fill_ = 0;
+    writeAt_ = kBufferSize;
     committed_ = 0;
 }
 
@@ -42,37 +44,49 @@ void TextFile::WriteBlock(const char* data, std::size_t size) {
     committed_ += static_cast<std::int64_t>(size);
 }
 
+void TextFile::WriteBlocks(std::size_t size) {
+    fill_ = 0;  // the blocks are gone whether or not their writes succeed
+    for (std::size_t at = 0; at < size; at += kBufferSize) WriteBlock(buffer_ + at, kBufferSize);
+}
+
 void TextFile::AppendFillingBlocks(const char* data, std::size_t size) {
     while (size > 0) {
-        const std::size_t room = kBufferSize - fill_;
+        const std::size_t room = writeAt_ - fill_;
         const std::size_t part = size < room ? size : room;
         std::memcpy(buffer_ + fill_, data, part);
         fill_ += part;
         data += part;
         size -= part;
-        if (fill_ == kBufferSize) {
-            fill_ = 0;  // the block is gone whether or not its write succeeds
-            WriteBlock(buffer_, kBufferSize);
-        }
+        if (fill_ == writeAt_) WriteBlocks(writeAt_);
     }
 }
 
-void TextFile::WriteFullBlockKeepingTheRest() {
-    const std::size_t rest = fill_ - kBufferSize;
-    fill_ = 0;  // the block is gone whether or not its write succeeds
-    WriteBlock(buffer_, kBufferSize);
+void TextFile::WriteFullBlocksKeepingTheRest() {
+    const std::size_t full = writeAt_;
+    const std::size_t rest = fill_ - full;
+    WriteBlocks(full);
     // The whole room is moved, a fixed size that compiles to a few moves
     // instead of a call; only its first `rest` bytes count (fill_ says so).
-    // kShortTextRoom <= kBufferSize: the two parts do not overlap.
-    std::memcpy(buffer_, buffer_ + kBufferSize, kShortTextRoom);
+    // kShortTextRoom <= kBufferSize <= full: the two parts do not overlap.
+    std::memcpy(buffer_, buffer_ + full, kShortTextRoom);
+    fill_ = rest;
+}
+
+void TextFile::WriteHeldBlocks() {
+    writeAt_ = kBufferSize;
+    const std::size_t rest = fill_ % kBufferSize;
+    const std::size_t full = fill_ - rest;
+    if (full == 0) return;
+    WriteBlocks(full);
+    std::memcpy(buffer_, buffer_ + full, rest);  // rest < kBufferSize <= full: no overlap
     fill_ = rest;
 }
 
 void TextFile::WriteText(std::string_view text) { Append(text.data(), text.size()); }
 
 void TextFile::WriteInteger(std::int32_t value) {
-    if (kBufferSize - fill_ > kLongestInteger) {
-        fill_ += FormatInteger(value, buffer_ + fill_);  // in place: the block does not fill
+    if (writeAt_ - fill_ > kLongestInteger) {
+        fill_ += FormatInteger(value, buffer_ + fill_);  // in place: the blocks do not fill
     } else {
         char text[kLongestInteger];
         Append(text, FormatInteger(value, text));
@@ -86,6 +100,7 @@ void TextFile::WriteNumber(Extended value, int width, int decimals) {
 
 void TextFile::CloseText() {
     if (file_ == os::kNoFile) return;
+    WriteHeldBlocks();
     if (fill_ > 0) {
         const std::size_t rest = fill_;
         fill_ = 0;

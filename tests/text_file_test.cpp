@@ -61,26 +61,86 @@ TEST_F(TextFileTest, ReachesTheDiskIn128ByteBlocks) {
 // Short texts are copied with their storage whole and may run past the
 // block: what lies past it must start the next block, and nothing of the
 // storage past the text may reach the file. Every length a short text can
-// have, after every fill of the block, mixed with ordinary texts.
+// have, after every fill of the block, mixed with ordinary texts; and the
+// same while full blocks are held, where the text runs past a page of them.
 TEST_F(TextFileTest, ShortTextsReachTheDiskInTheSameBlocks) {
+    const std::size_t kPage = rs::TextFile::kHeldBlocks * rs::TextFile::kBufferSize;
     char room[rs::TextFile::kShortTextRoom];
-    for (std::size_t size = 0; size <= sizeof room; ++size) {
-        SCOPED_TRACE(size);
-        std::string expected;
-        rs::TextFile file;
-        file.CreateText("short.txt");
-        for (std::size_t lead = 0; lead < rs::TextFile::kBufferSize; ++lead) {
-            const std::string plain(lead % 5, static_cast<char>('a' + lead % 26));
-            file.WriteText(plain);
-            std::memset(room, '#', sizeof room);  // past the text: must never show
-            for (std::size_t i = 0; i < size; ++i) room[i] = static_cast<char>('A' + (lead + i) % 26);
-            file.WriteShortText(room, size);
-            expected += plain + std::string(room, size);
-            ASSERT_EQ(FileSize("short.txt"), static_cast<long long>(expected.size() / 128 * 128));
+    for (const bool held : {false, true}) {
+        for (std::size_t size = 0; size <= sizeof room; ++size) {
+            SCOPED_TRACE(testing::Message() << (held ? "held, " : "") << "size " << size);
+            std::string expected;
+            rs::TextFile file;
+            file.CreateText("short.txt");
+            if (held) file.HoldFullBlocks();
+            // Enough pieces to fill a page of blocks more than once.
+            for (std::size_t lead = 0; lead < 2 * kPage / 32; ++lead) {
+                const std::string plain(lead % 5, static_cast<char>('a' + lead % 26));
+                file.WriteText(plain);
+                std::memset(room, '#', sizeof room);  // past the text: must never show
+                for (std::size_t i = 0; i < size; ++i) room[i] = static_cast<char>('A' + (lead + i) % 26);
+                file.WriteShortText(room, size);
+                expected += plain + std::string(room, size);
+                const std::size_t written = held ? kPage : 128;
+                ASSERT_EQ(FileSize("short.txt"), static_cast<long long>(expected.size() / written * written));
+            }
+            file.CloseText();
+            EXPECT_EQ(ReadFile("short.txt"), expected);
         }
-        file.CloseText();
-        EXPECT_EQ(ReadFile("short.txt"), expected);
     }
+}
+
+// While full blocks are held the file grows a page of blocks at a time,
+// counted from the file's start (a partial block buffered before the hold
+// is part of the first page); writing the held blocks puts every full block
+// on the disk and leaves the rest buffered, after which the file grows
+// block by block again.
+TEST_F(TextFileTest, HeldBlocksReachTheDiskAPageAtATime) {
+    const struct {
+        const char* name;
+        std::size_t before;  // appended before the hold
+        std::size_t held;    // appended in pieces of 7 while held
+        long long whileHeld;
+        long long afterWritingThem;
+    } cases[] = {
+        {"nothing", 0, 0, 0, 0},
+        {"less than a block", 0, 100, 0, 0},
+        {"one block", 0, 128, 0, 128},
+        {"a byte short of a page", 0, 4095, 0, 3968},
+        {"a page", 0, 4096, 4096, 4096},
+        {"a page and a byte", 0, 4097, 4096, 4096},
+        {"two pages and two blocks", 0, 8192 + 300, 8192, 8192 + 256},
+        {"a partial block, then the rest of a page", 100, 3996, 4096, 4096},
+        {"a partial block, then a byte less", 100, 3995, 0, 3968},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rs::TextFile file;
+        file.CreateText("held.txt");
+        const std::string before(c.before, 'b'), held(c.held, 'h'), after(128, 'a');
+        file.WriteText(before);
+        file.HoldFullBlocks();
+        for (std::size_t at = 0; at < held.size(); at += 7) file.WriteText(held.substr(at, 7));
+        EXPECT_EQ(FileSize("held.txt"), c.whileHeld);
+        file.WriteHeldBlocks();
+        EXPECT_EQ(FileSize("held.txt"), c.afterWritingThem);
+        file.WriteText(after);  // completes exactly one more block
+        EXPECT_EQ(FileSize("held.txt"), c.afterWritingThem + 128);
+        file.CloseText();
+        EXPECT_EQ(ReadFile("held.txt"), before + held + after);
+    }
+}
+
+// A release while blocks are held (an exception between the writes) keeps
+// only the blocks written before it, as a release without holding does.
+TEST_F(TextFileTest, ReleasedWhileHoldingKeepsOnlyTheBlocksWritten) {
+    {
+        rs::TextFile file;
+        file.CreateText("held-cut.txt");
+        file.HoldFullBlocks();
+        file.WriteText(std::string(4096 + 200, 'c'));
+    }
+    EXPECT_EQ(ReadFile("held-cut.txt"), std::string(4096, 'c'));
 }
 
 TEST_F(TextFileTest, ReleasedWithoutCloseKeepsOnlyTheWholeBlocks) {
