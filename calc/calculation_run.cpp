@@ -56,11 +56,12 @@ private:
     std::int32_t termsUntilBreak_ = 9;
 };
 
-// Whether the document holds its full blocks back through the walk, which
-// can fail by nothing but its writes (the most of a long run's writes, then
-// made a page at a time). Only where nobody watches: a watcher is told of
-// the terms before a failing write and of none after it, and held blocks
-// would put many more terms between a term's telling and its write.
+// Whether the document holds its full blocks back through the walk: most
+// of a long run's writes, then made a page at a time. The walk can fail by
+// nothing but its writes, so holding changes no failure. Only where nobody
+// watches: a watcher is told of the terms before a failing write and of
+// none after it, and held blocks would put many more terms between a
+// term's telling and its write.
 template <class Watcher>
 constexpr bool kHoldsBlocksThroughTheWalk = std::is_same_v<Watcher, NoWatcher>;
 

@@ -5,8 +5,9 @@
 // were produced. While full blocks are held (HoldFullBlocks), up to a page
 // of them waits in the room and is then written block by block, one write
 // after the other: the system's write path then runs for a page at a time
-// instead of once between every few pieces of text, and stays in the
-// processor's caches. The blocks and their order are the same either way.
+// instead of once between every few pieces of text, which measured a few
+// per cent faster over a long document. The blocks and their order are the
+// same either way.
 //
 // While the file is open, other programs may read it but not write it, as
 // far as the system can enforce that (platform/system.h).

@@ -73,7 +73,8 @@ TEST_F(TextFileTest, ShortTextsReachTheDiskInTheSameBlocks) {
             rs::TextFile file;
             file.CreateText("short.txt");
             if (held) file.HoldFullBlocks();
-            // Enough pieces to fill a page of blocks more than once.
+            // 256 pieces: texts of 15 characters and more fill at least one page of
+            // blocks, the longest ones up to four.
             for (std::size_t lead = 0; lead < 2 * kPage / 32; ++lead) {
                 const std::string plain(lead % 5, static_cast<char>('a' + lead % 26));
                 file.WriteText(plain);
