@@ -335,53 +335,60 @@ TEST(DecimalCount, ZeroIsADivisionByZeroAndNegativeOrNotFiniteAnInvalidOperation
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// The x87 unit's own logarithm: fldlg2, then fyl2x, rounded to double.
-double HardwareLogarithm(double t) {
-    long double result;
-    __asm__("fldlg2\n\tfxch\n\tfyl2x" : "=t"(result) : "0"(static_cast<long double>(t)) : "st(1)");
-    return static_cast<double>(result);
-}
-
-int HardwareCount(double t) { return static_cast<int>(std::fabs(std::nearbyint(HardwareLogarithm(t)))); }
-
 TEST(DecimalCountHardware, TheUnitLoadsTheSameConstant) {
     long double constant;
     __asm__("fldlg2" : "=t"(constant));
     EXPECT_EQ(constant, std::ldexp(static_cast<long double>(kLog10Of2Significand), kLog10Of2Exponent));
 }
 
-// Where fyl2x is not correctly rounded and that shows in the count. At both
-// tolerances the exact product log2(t) * L lies next to an extended value that
-// is exactly halfway between two doubles, which then rounds to the even
-// double, k + 1/2, and so to the even integer:
-// - 0x1.509f0c564a67cp+370 (the step to n = 112): the product is 0.485 units
-//   of the extended last place below 0xD.EFFFFFFFFFFFC00p+3 (a tie, held as
-//   111.5, n = 112); the unit returns 0xD.EFFFFFFFFFFFBFFp+3, 0.515 units
+// fyl2x is not correctly rounded, and processors differ in its last place.
+// Every step of the table lies where log10(t) crosses k + 1/2, so a count can
+// hang on the unit's last bit: one unit in the extended last place moves the
+// result across a value halfway between two doubles, which then rounds to the
+// even double k + 1/2 and so to the even integer, or away from it. Seen here:
+// - 0x1.509f0c564a67cp+370 (the step to n = 112): the exact product is 0.485
+//   units of the extended last place below 0xD.EFFFFFFFFFFFC00p+3 (a tie, held
+//   as 111.5, n = 112); one unit returned 0xD.EFFFFFFFFFFFBFFp+3, 0.515 units
 //   away, held as 111.49999999999999, n = 111.
 // - 0x1.05d99486e682dp+573 (just below the step to n = 173): the product is
-//   0.499 units above 0xA.C800000000000400p+4 (a tie, held as 172.5,
-//   n = 172); the unit returns 0xA.C800000000000401p+4, 0.501 units away,
-//   held as 172.50000000000003, n = 173.
-// Another processor's fyl2x may round these (or others this close) either way.
-const double kWhereTheUnitRoundsTheOtherWay[] = {0x1.509f0c564a67cp+370, 0x1.05d99486e682dp+573};
-
-bool UnitRoundsTheOtherWay(double t) {
-    for (const double listed : kWhereTheUnitRoundsTheOtherWay)
-        if (t == listed) return true;
-    return false;
+//   0.499 units above 0xA.C800000000000400p+4 (a tie, held as 172.5, n = 172);
+//   one unit returned 0xA.C800000000000401p+4, held as 172.50000000000003,
+//   n = 173.
+// - 0x1.e49e1dbdd0dc4p-172 and 0x1.959d7af21a25cp+971: another unit gave 51
+//   and 292 where the correctly rounded product gives 52 and 293.
+// fyl2x is faithful, within one unit of the extended last place. So the table's
+// count must be that of the unit's result or, where one unit in that last place
+// changes the count, that of the neighbour on that side.
+int CountOf(long double logarithm) {
+    return static_cast<int>(std::fabs(std::nearbyint(static_cast<double>(logarithm))));
 }
 
-TEST(DecimalCountHardware, AgreesWithTheTableAtEveryStepAndItsNeighboursSaveTwo) {
+// The x87 unit's own logarithm: fldlg2, then fyl2x, in the extended format.
+long double HardwareLogarithm(double t) {
+    long double result;
+    __asm__("fldlg2\n\tfxch\n\tfyl2x" : "=t"(result) : "0"(static_cast<long double>(t)) : "st(1)");
+    return result;
+}
+
+bool CountOfTheResultOrANeighbourIs(long double logarithm, int count) {
+    return CountOf(logarithm) == count || CountOf(std::nextafter(logarithm, -HUGE_VALL)) == count ||
+           CountOf(std::nextafter(logarithm, HUGE_VALL)) == count;
+}
+
+TEST(DecimalCountHardware, AgreesWithTheTableAtEveryStepAndItsNeighboursWithinTheUnitsLastPlace) {
+    int unitCountsOtherwise = 0;
     for (const double step : rs::DecimalCountSteps()) {
         for (const double t : {Below(step), step, Above(step)}) {
             SCOPED_TRACE(Hex(t));
-            if (UnitRoundsTheOtherWay(t)) {
-                EXPECT_LE(std::abs(HardwareCount(t) - rs::DecimalCount(t)), 1);
-            } else {
-                EXPECT_EQ(HardwareCount(t), rs::DecimalCount(t));
-            }
+            const long double logarithm = HardwareLogarithm(t);
+            EXPECT_TRUE(CountOfTheResultOrANeighbourIs(logarithm, rs::DecimalCount(t)))
+                << "the unit counts " << CountOf(logarithm) << ", the table " << rs::DecimalCount(t);
+            if (CountOf(logarithm) != rs::DecimalCount(t)) ++unitCountsOtherwise;
         }
     }
+    // Each unit seen so far counts two of these points otherwise; a table that
+    // is off by one at many near-ties would show up here.
+    EXPECT_LE(unitCountsOtherwise, 4);
 }
 #endif
 
