@@ -22,6 +22,7 @@ set(riemann_extended_type_files
   platform/arithmetic/wide_integer.h
   platform/arithmetic/encoding.h
   platform/arithmetic/round.h
+  platform/arithmetic/preconditions.h
   platform/arithmetic/nan_rules.h
   platform/arithmetic/nan_rules.cpp
   platform/arithmetic/add_subtract.cpp
