@@ -17,6 +17,9 @@ namespace {
 
 TEST(ArithmeticPreconditions, ABrokenOneStopsTheProgram) {
     if (!RIEMANN_PRECONDITIONS_CHECKED) GTEST_SKIP() << "a release build does not check the preconditions";
+#if !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "this system's tests cannot watch a program stop (no death tests)";
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
         const char* name;
@@ -33,6 +36,7 @@ TEST(ArithmeticPreconditions, ABrokenOneStopsTheProgram) {
         SCOPED_TRACE(c.name);
         EXPECT_DEATH(c.call(), "precondition broken");
     }
+#endif
 }
 
 // The edges of what is allowed pass the checks.
