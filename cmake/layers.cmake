@@ -1,7 +1,10 @@
-# The core's three layers, from the bottom up, each a folder and a library
+# The core's three layers, from the top down, each a folder and a library
 # that links only the layers below it:
 #
 #   calc/  ->  output/  ->  platform/
+#
+# and above them the programs, a folder of app/ each (see riemann_app_folders
+# below), which app/CMakeLists.txt checks the same way.
 #
 # Every build (the native one, the fuzzers, aarch64, Windows, the browser)
 # takes the sources from these lists and makes the layers with
@@ -19,6 +22,7 @@ set(riemann_extended_type_files
   platform/arithmetic/wide_integer.h
   platform/arithmetic/encoding.h
   platform/arithmetic/round.h
+  platform/arithmetic/preconditions.h
   platform/arithmetic/nan_rules.h
   platform/arithmetic/nan_rules.cpp
   platform/arithmetic/add_subtract.cpp
@@ -82,6 +86,23 @@ set(riemann_platform_may_include platform)
 set(riemann_output_may_include output platform)
 set(riemann_calc_may_include calc output platform)
 
+# The folders of app/ with the folders each may include: app/form (what
+# both windows share) the core alone, the command line the core alone, each
+# window or page program its own folder, app/form and the core. A program
+# may include the headers of the toolkit it is written with (_toolkit) and
+# of the folder of platform/ for the one system it runs on (_system); no
+# other program's folder, no other system's.
+set(riemann_app_folders app/form app/cli app/qt app/win32 app/web)
+set(riemann_app_form_may_include app/form calc output platform)
+set(riemann_app_cli_may_include app/cli calc output platform)
+set(riemann_app_qt_may_include app/qt app/form calc output platform)
+set(riemann_app_qt_toolkit qt)
+set(riemann_app_win32_may_include app/win32 app/form calc output platform)
+set(riemann_app_win32_toolkit windows)
+set(riemann_app_web_may_include app/web app/form calc output platform)
+set(riemann_app_web_toolkit emscripten)
+set(riemann_app_web_system web)
+
 function(riemann_absolute_sources out)
   set(result "")
   foreach(source ${ARGN})
@@ -90,20 +111,27 @@ function(riemann_absolute_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# A build step that reads every file of a layer's folder (sources, headers
-# and included tables) and stops when one includes from a layer above.
+# A build step that reads every file of a layer's or a program's folder
+# (sources, headers and included tables) and stops when one includes from a
+# folder it may not include: a layer above, another program, a system's
+# header it has no business with.
 function(riemann_check_layer_includes target layer)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS
        ${RIEMANN_SOURCE_ROOT}/${layer}/*.h ${RIEMANN_SOURCE_ROOT}/${layer}/*.cpp
        ${RIEMANN_SOURCE_ROOT}/${layer}/*.inc)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layer_checks/${target}.checked)
-  string(REPLACE ";" "," allowed "${riemann_${layer}_may_include}")
+  string(REPLACE "/" "_" key "${layer}")
+  if(NOT DEFINED riemann_${key}_may_include)
+    message(FATAL_ERROR "riemann_check_layer_includes: nothing says what ${layer}/ may include")
+  endif()
+  string(REPLACE ";" "," allowed "${riemann_${key}_may_include}")
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DROOT=${RIEMANN_SOURCE_ROOT} -DLAYER=${layer} -DALLOWED=${allowed}
+            -DTOOLKIT=${riemann_${key}_toolkit} -DSYSTEM=${riemann_${key}_system}
             -DSTAMP=${stamp} -P ${RIEMANN_LAYER_CHECK}
     DEPENDS ${files} ${RIEMANN_LAYER_CHECK}
-    COMMENT "Checking that ${layer}/ includes only from the layers below it"
+    COMMENT "Checking that ${layer}/ includes only from the folders it may include"
     VERBATIM)
   add_custom_target(${target}_includes DEPENDS ${stamp})
   add_dependencies(${target} ${target}_includes)

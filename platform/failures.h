@@ -66,4 +66,32 @@ std::string InOutErrorMessage(int code);
 // it is not empty and its last character's code is above that of '.'.
 std::string FailureText(const std::string& message);
 
+// Runs one press (or another handler of the program) on behalf of its
+// caller: a toolkit, the page, main. This is the one boundary between the
+// program's own code and the caller: whatever failure leaves the press goes
+// no further, and `report` is called with its message: an Exception's own,
+// the what() of any other standard exception (a failed allocation's
+// included), "Unknown failure" for anything else. When making or reporting
+// the message fails as well (no memory left even for that), nothing more is
+// done. Returns whether the press ran through without a failure.
+template <class Press, class Report>
+bool RunCatchingFailures(Press&& press, Report&& report) noexcept {
+    try {
+        try {
+            press();
+            return true;
+        } catch (const Exception& failure) {
+            report(failure.Message());
+        } catch (const std::exception& failure) {
+            report(std::string(failure.what()));
+        } catch (...) {
+            report(std::string("Unknown failure"));
+        }
+    } catch (...) {
+        // The report failed: nothing more can be done without letting a
+        // failure through to the caller.
+    }
+    return false;
+}
+
 }  // namespace rs

@@ -1,7 +1,7 @@
 // What the program needs of the operating system, as one small interface.
 // Every system has one implementation of it in a folder of its own
-// (platform/linux/, platform/windows/); nothing outside platform/ makes a
-// system call.
+// (platform/linux/, platform/windows/, platform/web/ for the browser);
+// nothing outside platform/ makes a system call.
 #pragma once
 
 #include <cstddef>

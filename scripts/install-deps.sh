@@ -32,6 +32,5 @@ source "$here/lib/packages.sh"
 mapfile -t missing < <(missing_packages "${packages[@]}")
 install_packages "${missing[@]}"
 
-if [[ -x "$here/generate-test-locales.sh" || -f "$here/generate-test-locales.sh" ]]; then
-  bash "$here/generate-test-locales.sh"
-fi
+# The example locales, system-wide (set -e stops here if they cannot be made).
+bash "$here/generate-test-locales.sh"

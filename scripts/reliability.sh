@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reliability checks (about 12 minutes on two cores):
 #  1. the core, the front end and all their tests built with clang 14 and the
-#     address and undefined-behaviour sanitizers, and run (build-asan);
+#     address and undefined-behaviour sanitizers and the arithmetic's
+#     preconditions checked, and run (build-asan);
 #  2. the fault-injection test failing every write of the worst case, the
 #     load tests, and the extended type against the x87 unit on 10 million
 #     operand pairs per operation (build-reliability, an optimised build
@@ -22,7 +23,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/support/lsan_suppressions.txt:print_suppressions=0
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF \
+  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF -DRIEMANN_CHECK_PRECONDITIONS=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null &&
 cmake --build build-asan -j2 >/dev/null && (cd build-asan && ctest --output-on-failure -j2 --timeout 900) || failed+=(sanitizers)

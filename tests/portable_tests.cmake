@@ -8,9 +8,11 @@
 set(portable_test_directory ${CMAKE_CURRENT_LIST_DIR})
 set(portable_test_sources
   ${portable_test_directory}/application_title_test.cpp
+  ${portable_test_directory}/arithmetic_preconditions_test.cpp
   ${portable_test_directory}/calculation_run_test.cpp
   ${portable_test_directory}/decimal_count_test.cpp
   ${portable_test_directory}/extended_test.cpp
+  ${portable_test_directory}/failure_boundary_test.cpp
   ${portable_test_directory}/form_descriptions_test.cpp
   ${portable_test_directory}/number_field_test.cpp
   ${portable_test_directory}/number_reading_bits_test.cpp

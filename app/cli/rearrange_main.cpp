@@ -21,17 +21,20 @@ constexpr const char* kUsage =
     "the user's locale. A negative TARGET needs no \"--\" in front; \"--\" ends the\n"
     "options, and whatever follows it is read as a number.\n";
 
+// One run; a failure, a failed allocation's included, is reported on
+// standard error as the window shows it, and the exit code is 1.
 int Run(const std::string& targetText, const std::string& toleranceText) {
-    try {
-        const double target = rs::ReadTypedNumber(targetText);
-        const double tolerance = rs::ReadTypedNumber(toleranceText);
-        rs::RunCalculation(target, tolerance);
-        return 0;
-    } catch (const rs::Exception& failure) {
-        const std::string text = rs::FailureText(failure.Message()) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        return 1;
-    }
+    const bool ranThrough = rs::RunCatchingFailures(
+        [&] {
+            const double target = rs::ReadTypedNumber(targetText);
+            const double tolerance = rs::ReadTypedNumber(toleranceText);
+            rs::RunCalculation(target, tolerance);
+        },
+        [](const std::string& message) {
+            const std::string text = rs::FailureText(message) + "\n";
+            std::fwrite(text.data(), 1, text.size(), stderr);
+        });
+    return ranThrough ? 0 : 1;
 }
 
 bool IsTheOnlyArgument(int argc, char** argv, const char* option) {

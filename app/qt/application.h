@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QString>
 
-#include <exception>
 #include <string>
 
 #include "platform/failures.h"
@@ -29,24 +28,12 @@ void ShowFailure(const std::string& message);
 
 // Runs one of the program's handlers on behalf of the toolkit. This is the
 // boundary between Qt and the program's own code: whatever failure leaves
-// the handler is shown here and goes no further, so no exception ever
-// unwinds through Qt's frames.
+// the handler is shown here and goes no further (RunCatchingFailures), so
+// no exception ever unwinds through Qt's frames; when even showing it fails
+// (no memory for the box, for instance), nothing more is done.
 template <class Handler>
 void CallHandler(Handler&& handler) noexcept {
-    try {
-        try {
-            handler();
-        } catch (const Exception& failure) {
-            ShowFailure(failure.Message());
-        } catch (const std::exception& failure) {
-            ShowFailure(failure.what());
-        } catch (...) {
-            ShowFailure("Unknown failure");
-        }
-    } catch (...) {
-        // Showing the failure failed as well (no memory for the box, for
-        // instance): nothing more can be done without crossing into Qt.
-    }
+    RunCatchingFailures(handler, [](const std::string& message) { ShowFailure(message); });
 }
 
 // Connects a button's click to a form's handler; the only way the program

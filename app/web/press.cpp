@@ -1,6 +1,5 @@
 #include "press.h"
 
-#include <exception>
 #include <limits>
 
 #include "calc/calculation_run.h"
@@ -70,34 +69,22 @@ void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std
     result.ok = true;
 }
 
-void Fail(PressResult& result, const std::string& message) {
-    result.ok = false;
-    result.failureText = FailureText(message);
-}
-
 }  // namespace
 
 void Press(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
            PressResult& result) noexcept {
-    try {
-        try {
+    // Nothing of an earlier press's result stays: ok is false and the
+    // failure text empty until this press sets them, also when even the
+    // failure's text cannot be made.
+    Start(result);
+    RunCatchingFailures(
+        [&] {
             // No file of an earlier press may show in this one's result.
             os::web::EmptyStore();
-            Start(result);
             SetProgramFloatingPointEnvironment();
             ReadAndRun(targetText, toleranceText, separator, result);
-        } catch (const Exception& failure) {
-            Fail(result, failure.Message());
-        } catch (const std::exception& failure) {
-            Fail(result, failure.what());
-        } catch (...) {
-            Fail(result, "Unknown failure");
-        }
-    } catch (...) {
-        // No memory left even for the failure's text.
-        result.ok = false;
-        result.failureText.clear();
-    }
+        },
+        [&](const std::string& message) { result.failureText = FailureText(message); });
 }
 
 }  // namespace rs::web

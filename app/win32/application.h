@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <exception>
 #include <string>
 
 #include "platform/failures.h"
@@ -26,23 +25,12 @@ HICON ProgramIcon(int size);
 void ShowFailure(HWND owner, const std::string& message);
 
 // Runs one of the program's handlers on behalf of the dialog manager:
-// whatever failure leaves it is shown here and goes no further, so no
-// exception unwinds through the system's frames.
+// whatever failure leaves it is shown here and goes no further
+// (RunCatchingFailures), so no exception unwinds through the system's
+// frames.
 template <class Handler>
 void CallHandler(HWND owner, Handler&& handler) noexcept {
-    try {
-        try {
-            handler();
-        } catch (const Exception& failure) {
-            ShowFailure(owner, failure.Message());
-        } catch (const std::exception& failure) {
-            ShowFailure(owner, failure.what());
-        } catch (...) {
-            ShowFailure(owner, "Unknown failure");
-        }
-    } catch (...) {
-        // Showing the failure failed as well: nothing more can be done.
-    }
+    RunCatchingFailures(handler, [owner](const std::string& message) { ShowFailure(owner, message); });
 }
 
 }  // namespace rs

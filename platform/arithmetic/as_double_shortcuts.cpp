@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/arithmetic/extended.h"
+#include "platform/arithmetic/preconditions.h"
 
 namespace rs {
 namespace {
@@ -63,6 +64,7 @@ bool IsClearOfTheHalfwayPoints(double sum, double error) {
 }  // namespace
 
 double ReciprocalAsDouble(std::uint32_t n) {
+    RIEMANN_EXPECTS(n >= 1);
     if (kDoubleOperationsAreExact && n < kSmallDivisorLimit) {
         const double q = 1.0 / static_cast<double>(n);
         if (RoundsToTheSameDouble(q, n)) return q;

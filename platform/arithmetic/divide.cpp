@@ -5,6 +5,7 @@
 #include "platform/arithmetic/nan_rules.h"
 #include "platform/arithmetic/round.h"
 #include "platform/arithmetic/wide_integer.h"
+#include "platform/arithmetic/preconditions.h"
 
 namespace rs {
 
@@ -54,7 +55,8 @@ Extended operator/(Extended a, Extended b) {
 }
 
 Extended Reciprocal(std::uint32_t n) {
-    // n = d * 2^(shift - 63) with d's top bit set, so 1 / n = 2^(63 - shift) / d.
+    RIEMANN_EXPECTS(n >= 1);  // the count of leading zeros of 0 is undefined
+    // d = n * 2^shift has its top bit set, so 1 / n = 2^shift / d.
     const int shift = __builtin_clzll(n);
     const std::uint64_t d = std::uint64_t{n} << shift;
     if (d == kIntegerBit) return PackNormal(false, shift - 63, kIntegerBit);  // a power of two: exact

@@ -77,8 +77,9 @@ inline Extended Abs(Extended value) {
     return Extended::FromBits(static_cast<std::uint16_t>(value.SignAndExponent() & 0x7FFF), value.Significand());
 }
 
-// 1 / n for n >= 1, rounded as Extended(1) / Extended(n) is, with one
-// integer division and none of the general division's case analysis.
+// 1 / n for n >= 1 (checked in debug builds, platform/arithmetic/preconditions.h),
+// rounded as Extended(1) / Extended(n) is, with one integer division and
+// none of the general division's case analysis.
 Extended Reciprocal(std::uint32_t n);
 // ToDouble(Reciprocal(n)): for n below 2^17 mostly the double quotient
 // 1.0 / n, taken only where its exact remainder shows that rounding through

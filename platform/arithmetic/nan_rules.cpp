@@ -4,21 +4,17 @@
 
 namespace rs {
 namespace arithmetic {
-namespace {
-
-bool IsQuiet(Extended nan) { return (nan.Significand() & kQuietBit) != 0; }
-
-}  // namespace
 
 Extended DefaultNan() { return Extended::FromBits(kSignBit | kSpecialExponent, kIntegerBit | kQuietBit); }
 Extended Quieted(Extended nan) { return Extended::FromBits(nan.SignAndExponent(), nan.Significand() | kQuietBit); }
 
 // As the x87 unit gives it: the NaN, made quiet; of two NaNs a quiet one
-// before a signalling one, else the one with the larger significand.
+// before a signalling one, else the one with the larger significand. The
+// larger significand alone gives both: a quiet NaN's has the quiet bit,
+// the highest below the integer bit, which a signalling one's lacks.
 Extended PropagatedNan(Extended a, Extended b) {
     if (!IsNan(a)) return Quieted(b);
     if (!IsNan(b)) return Quieted(a);
-    if (IsQuiet(a) != IsQuiet(b)) return IsQuiet(a) ? a : b;
     if (a.Significand() != b.Significand()) return Quieted(a.Significand() > b.Significand() ? a : b);
     return Quieted(NegativeOf(a) ? b : a);
 }

@@ -5,7 +5,8 @@
 #   DIR/bin/riemann-series.exe   the window (a native Win32 dialog)
 #   DIR/bin/core_tests.exe       the core's tests (GoogleTest, built from the
 #                                sources Debian installs in /usr/src/googletest)
-#   DIR/bin/hold_open.exe, DIR/bin/print_window_controls.exe   helpers of the tests
+#   DIR/bin/hold_open.exe, DIR/bin/print_window_controls.exe,
+#   DIR/bin/change_separator_in_window.exe with separator_hook.dll   helpers of the tests
 #   DIR/riemann-series-*-windows-x86_64.zip           the two programs and the README
 #   DIR/riemann-series-*-windows-x86_64.msi           the installer of the same (wixl)
 # and, for the byte-for-byte comparison of the tests, the Linux front end in

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,41 @@ TEST_F(RearrangeFrontEnd, RunFailuresLeaveTheirPartialDocument) {
     const Outcome denied = RunFrontEnd({"1", "0.001"}, "C");
     EXPECT_EQ(denied.exitCode, 1);
     EXPECT_EQ(denied.err, "File access denied.\n");
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define REARRANGE_TEST_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define REARRANGE_TEST_ASAN 1
+#endif
+
+// A failed allocation is reported like any other failure. The program runs
+// with less and less address space taken away: from the smallest limit
+// under which it starts at all (below it the loader cannot map the C
+// library, exit 127) upwards, the first run that ends by itself meets a
+// limit too small for the run's term table (about 800 KiB, mapped at once),
+// and must end with the failure's message and exit code 1, not with
+// terminate and its abort.
+TEST_F(RearrangeFrontEnd, ReportsAFailedAllocation) {
+#ifdef REARRANGE_TEST_ASAN
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than any limit here leaves";
+#endif
+    if (testsupport::ProgramsRunUnderAnEmulator()) GTEST_SKIP() << "the emulator maps the program's address space";
+    constexpr long kStepKiB = 128;  // well below the term table's size
+    for (long limit = 1024; limit <= 64 * 1024; limit += kStepKiB) {
+        const Outcome outcome =
+            testsupport::RunProgram(REARRANGE_EXE, {"1", "0.001"}, {.addressSpaceLimitKiB = limit});
+        if (outcome.exitCode == 127 || outcome.exitCode == -1) continue;  // not started, or ended by a signal
+        SCOPED_TRACE("address space limit " + std::to_string(limit) + " KiB");
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, std::string(std::bad_alloc().what()) + ".\n");
+        EXPECT_EQ(outcome.out, "");
+        return;
+    }
+    ADD_FAILURE() << "the program ended by itself under no limit up to 64 MiB";
 }
 
 TEST_F(RearrangeFrontEnd, AnswersHelpAndVersionAndRefusesOtherCommandLines) {

@@ -429,6 +429,58 @@ private Q_SLOTS:
         QCOMPARE(scroller->horizontalScrollBar()->value(), 0);
     }
 
+    // In a window smaller than its controls, a key that a box does not use
+    // (Up, Down and the Page keys; Left and Right move in the text) goes on
+    // to the client scroller, which would scroll the form with it; the form
+    // takes such keys, so the form stays where it was scrolled to.
+    void keysInABoxDoNotScrollASmallWindow_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        const struct {
+            const char* name;
+            Qt::Key key;
+        } keys[] = {
+            {"Up", Qt::Key_Up},
+            {"Down", Qt::Key_Down},
+            {"Page Up", Qt::Key_PageUp},
+            {"Page Down", Qt::Key_PageDown},
+        };
+        for (const char* box : {"tr", "tepsilon"}) {
+            for (const auto& k : keys) {
+                QTest::newRow(QStringLiteral("%1 in %2").arg(QLatin1String(k.name), QLatin1String(box)).toUtf8())
+                    << QString::fromLatin1(box) << int(k.key);
+            }
+        }
+    }
+
+    void keysInABoxDoNotScrollASmallWindow() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        ShowFreshForm();
+        auto* scroller = form_->findChild<QScrollArea*>();
+        QVERIFY(scroller != nullptr);
+        form_->resize(200, 120);
+        QScrollBar* vertical = scroller->verticalScrollBar();
+        QScrollBar* horizontal = scroller->horizontalScrollBar();
+        QTRY_VERIFY(vertical->isVisible() && horizontal->isVisible());
+        // Half-way, so that a key could scroll either way.
+        vertical->setValue(vertical->maximum() / 2);
+        horizontal->setValue(horizontal->maximum() / 2);
+        QVERIFY(vertical->value() > 0 && horizontal->value() > 0);
+        const int verticalBefore = vertical->value();
+        const int horizontalBefore = horizontal->value();
+        Control(box)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), Control(box));
+        auto* edit = qobject_cast<QLineEdit*>(Control(box));
+        QVERIFY(edit != nullptr);
+        const QString textBefore = edit->text();
+        PressKey(static_cast<Qt::Key>(key));
+        QCOMPARE(vertical->value(), verticalBefore);
+        QCOMPARE(horizontal->value(), horizontalBefore);
+        QCOMPARE(QApplication::focusWidget(), Control(box));
+        QCOMPARE(edit->text(), textBefore);
+    }
+
     void spaceInEditTypesBlank() {
         ShowFreshForm();
         form_->tr->setFocus(Qt::TabFocusReason);

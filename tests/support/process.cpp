@@ -60,6 +60,8 @@ long SecondsSince(const timespec& start) {
 
 }  // namespace
 
+bool ProgramsRunUnderAnEmulator() { return std::string(PROGRAM_LAUNCHER) != ""; }
+
 ProcessOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const ProcessOptions& options) {
     std::vector<std::string> command;
@@ -94,6 +96,11 @@ ProcessOutcome RunProgram(const std::string& program, const std::vector<std::str
         // Only the three standard descriptors reach the program.
         for (int fd = 3; fd < 1024; ++fd) close(fd);
         if (chdir(options.directory.c_str()) != 0) _exit(126);
+        if (options.addressSpaceLimitKiB > 0) {
+            const rlim_t bytes = static_cast<rlim_t>(options.addressSpaceLimitKiB) * 1024;
+            const rlimit limit{bytes, bytes};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+        }
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }

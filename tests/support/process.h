@@ -21,6 +21,7 @@ struct ProcessOptions {
     std::vector<std::string> environment = {};  // NAME=value, added to a clean C locale environment
     bool asUnprivilegedUser = false;       // through setpriv as nobody:nogroup (see unprivileged_hand_over.h)
     int timeoutSeconds = 120;              // killed after this (a hang is a failure)
+    long addressSpaceLimitKiB = 0;         // when not 0, the most address space the program may map
 };
 
 // Runs a program with arguments, standard input from /dev/null and only the
@@ -31,6 +32,11 @@ struct ProcessOptions {
 // the unprivileged user, the program, its locales and its sanitizers'
 // suppressions are copies that user can read; when they cannot be made, the
 // outcome's err says why (and exitCode is -1).
+// Whether the programs of the build are started through an emulator (a
+// cross build's tests): the emulator maps the program itself, so limits of
+// the program's own process do not reach it as they do natively.
+bool ProgramsRunUnderAnEmulator();
+
 ProcessOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const ProcessOptions& options = {});
 

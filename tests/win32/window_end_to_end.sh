@@ -13,9 +13,10 @@
 # Enter and Space, Escape; a press (keyboard and mouse) that writes the
 # bytes of the Linux front end; a bad text bringing up a box captioned
 # "riemann-series" that touches no file; a change of the regional decimal
-# separator, announced with WM_SETTINGCHANGE, used by the next press; a
-# deleted working folder ("Invalid filename."); "The end", the close button
-# and Alt+F4 ending the program with exit code 0.
+# separator, made inside the running program's process and announced with
+# WM_SETTINGCHANGE, used by the next press; a deleted working folder
+# ("Invalid filename."); "The end", the close button and Alt+F4 ending the
+# program with exit code 0.
 set -uo pipefail
 
 build=$(cd "$1" && pwd) dpi=$2 screenshot=${3:-}
@@ -213,18 +214,27 @@ expect_no_documents "the bad text"
 focus_is Button1 || fail "the focus did not go back to Calculate after the box: $(focus)"
 
 note "the regional decimal separator changes while the program runs"
-# The broadcast reaches the window and the program goes on. Wine keeps the
-# regional settings that a process has read in a cache of that process
-# (only SetLocaleInfo in the same process updates it), so the new separator
-# cannot be seen by the running program under wine; on Windows the settings
-# are system-wide and the re-read takes them. The next start reads it.
+# Wine keeps the regional settings that a process has read in a cache of
+# that process, which only SetLocaleInfo in the same process updates: the
+# change is made in the registry and, through a hook in the window's thread,
+# inside the program's process too, as Windows makes it for every process.
+# Then the broadcast: the window re-reads the separator, and the next press
+# reads with the point.
 set_decimal_separator "."
+run_wine "$bin/change_separator_in_window.exe" "$caption" "." ||
+  fail "the separator could not be set inside the program's process"
 run_wine "$bin/settings_changed.exe" || fail "the settings change could not be broadcast"
 places || fail "the window is gone after the settings change"
+expected_documents C 1.5 0.01
+click_control tr; xdotool key --clearmodifiers Home shift+End; type_text 1.5
+key Tab; key Tab; type_text 0.01
+click_control Button1
+expect_documents_as_linux "a press after the separator changed to the point"
+remove_documents
 note "a working folder that was deleted"
 rm -rf "$work"
-click_control tr; xdotool key --clearmodifiers Home shift+End; type_text 1,5
-key Tab; key Tab; type_text 0,01
+click_control tr; xdotool key --clearmodifiers Home shift+End; type_text 1.5
+key Tab; key Tab; type_text 0.01
 click_control Button1
 expect_box "Invalid filename."
 mkdir -p "$work"
