@@ -68,9 +68,9 @@ public:
     // application title and sets the program's icon.
     Application(int& argc, char** argv);
 
-    // The program's icon: the compiled-in pictures from 16 to 128 pixels
-    // (the 32-pixel one drawn by hand in 16 colours), or the standard
-    // application icon when they cannot be loaded.
+    // The program's icon: the compiled-in pictures at every size the icon
+    // theme installs (the 32-pixel one drawn by hand in 16 colours), each
+    // made when first asked for (ProgramIconEngine).
     static QIcon ProgramIcon();
 
 private:
