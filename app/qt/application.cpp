@@ -60,7 +60,9 @@ Application::Application(int& argc, char** argv) : QApplication(PrepareEnvironme
     // The title is the application name; no display name is set, so Qt
     // appends nothing to window captions.
     setApplicationName(ApplicationTitleFromPath(applicationFilePath()));
-    setWindowIcon(ProgramIcon());
+    // No application icon: each window sets the program's icon as its own
+    // (TForm1, FailureBox), which its X11 window then carries from its
+    // creation on.
 }
 
 QIcon Application::ProgramIcon() { return MakeProgramIcon(); }

@@ -23,11 +23,12 @@ QList<QSize> ProgramIconPictureSizes();
 // pixmap is laid out from its runs when asked for.
 //
 // Its available sizes are those from 16 to 128 pixels, the sizes a window
-// manager shows (title bar, task bar, task switcher): on X11 Qt sends every
-// available size to the X server in the window's _NET_WM_ICON at window
-// creation, twice, so a size listed there is laid out and sent at every
-// start. The larger picture (256) is given when asked for; large views (a
-// file manager, a software centre) take it from the installed icon theme.
+// manager shows (title bar, task bar, task switcher): on X11 Qt lays out
+// every available size and sends it to the X server in the window's
+// _NET_WM_ICON when the window is created, so a size listed there is made
+// at every start. The larger picture (256) is given when asked for; large
+// views (a file manager, a software centre) take it from the installed icon
+// theme.
 //
 // An asked size with a picture gets that picture; another size gets the
 // next larger picture scaled down to it, and a size beyond the largest the
