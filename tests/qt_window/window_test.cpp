@@ -306,6 +306,18 @@ private Q_SLOTS:
         QCOMPARE(served, expected);
     }
 
+    // The window and the failure box carry the program's icon, the box also
+    // without the window as its owner (nothing to take an icon from).
+    void windowsHaveProgramIcon() {
+        ShowFreshForm();
+        const rs::FailureBox box(QStringLiteral("I/O error 32."), nullptr, 96);
+        const QImage picture = rs::ProgramIconPicture(32);
+        for (const QWidget* window : std::initializer_list<const QWidget*>{form_.get(), &box}) {
+            QCOMPARE(window->windowIcon().availableSizes(), rs::Application::ProgramIcon().availableSizes());
+            QCOMPARE(window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), picture);
+        }
+    }
+
     // A disabled icon is greyed as the style greys its own, at the same size.
     void programIconDisabled() {
         const QIcon icon = rs::Application::ProgramIcon();
