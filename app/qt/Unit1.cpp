@@ -19,6 +19,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // font and then all over again when the font changes.
     const double dpi = rs::ScreenDpi();
     setFont(rs::FormFont(dpi));
+    // The window's own icon, given before its window exists: Qt's X11
+    // platform then sends the icon's sizes to the X server once, with the
+    // window's creation. With only an application icon it sends them at the
+    // creation and again when the widget passes the same icon on.
+    setWindowIcon(rs::Application::ProgramIcon());
 
     Ui::TForm1 description;
     description.setupUi(this);

@@ -1,10 +1,7 @@
 #include "application.h"
 
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QPointer>
-#include <QStyle>
 
 #include <clocale>
 #include <string_view>
@@ -13,12 +10,7 @@
 #include "failure_box.h"
 #include "form_scaling.h"
 
-// The icon's pictures at the sizes window managers ask for, compiled in as
-// 32-bit pixels (made at build time from the icon's drawings). Building the
-// icon from them needs no image reader at all; reading the same pictures
-// from files or Qt resources would first load and query every image-format
-// plugin.
-#include "program_icon_pixels.h"
+#include "program_icon.h"
 
 namespace rs {
 
@@ -68,19 +60,11 @@ Application::Application(int& argc, char** argv) : QApplication(PrepareEnvironme
     // The title is the application name; no display name is set, so Qt
     // appends nothing to window captions.
     setApplicationName(ApplicationTitleFromPath(applicationFilePath()));
-    setWindowIcon(ProgramIcon());
+    // No application icon: each window sets the program's icon as its own
+    // (TForm1, FailureBox), which its X11 window then carries from its
+    // creation on.
 }
 
-QIcon Application::ProgramIcon() {
-    QIcon icon;
-    for (const program_icon::Picture& picture : program_icon::kPictures) {
-        const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.size, picture.size,
-                           QImage::Format_ARGB32);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    if (!icon.isNull()) return icon;
-    return QIcon::fromTheme(QStringLiteral("application-x-executable"),
-                            QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton));
-}
+QIcon Application::ProgramIcon() { return MakeProgramIcon(); }
 
 }  // namespace rs

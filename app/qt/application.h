@@ -51,13 +51,14 @@ class Application : public QApplication {
 
 public:
     // Switches Qt's own high-DPI scaling off (the window does its own
-    // scaling in device pixels), creates the application, derives the
-    // application title and sets the program's icon.
+    // scaling in device pixels), creates the application and derives the
+    // application title.
     Application(int& argc, char** argv);
 
-    // The program's icon: the compiled-in pictures from 16 to 128 pixels
-    // (the 32-pixel one drawn by hand in 16 colours), or the standard
-    // application icon when they cannot be loaded.
+    // The program's icon: the compiled-in pictures at every size the icon
+    // theme installs (the 32-pixel one drawn by hand in 16 colours), each
+    // made when first asked for (ProgramIconEngine). The program's windows
+    // set it as their own.
     static QIcon ProgramIcon();
 
 private:

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "form_scaling.h"
+#include "program_icon.h"
 
 namespace rs {
 
@@ -69,6 +70,8 @@ int CaptionNeed(const QString& caption) {
 FailureBox::FailureBox(const QString& text, QWidget* parent, double dpi)
     : QDialog(parent), dpi_(dpi), frame_(ExpectedFrame(parent)) {
     setWindowTitle(QCoreApplication::applicationName());
+    // The program's icon, as the window's own (no application icon is set).
+    setWindowIcon(MakeProgramIcon());
     setWindowModality(Qt::ApplicationModal);
     // No "What's this" button and no size grip: a message box.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -6,9 +6,10 @@
                                      their mask up to 48 pixels, the PNG itself
                                      from 64 pixels on (as Windows Vista and
                                      later read them)
-  icon-files.py cxx OUT.h PNG...     a C++ header with each picture as 32-bit
-                                     0xAARRGGBB words, which the Qt window builds
-                                     its icon from without any image reader
+  icon-files.py cxx OUT.h PNG...     a C++ header with each picture as runs of
+                                     equal 32-bit 0xAARRGGBB words, which the Qt
+                                     window builds its icon from without any
+                                     image reader
 
 The PNGs are those rsvg-convert writes: 8-bit RGBA, not interlaced, square.
 """
@@ -101,35 +102,59 @@ def write_ico(out, paths):
     open(out, 'wb').write(directory + b''.join(image for _, image in images))
 
 
+def pixel_runs(rows):
+    """The pixels from the top row down as runs of one 0xAARRGGBB word:
+    (word, length) pairs, no run longer than a 16-bit length holds."""
+    runs = []
+    for row in rows:
+        for r, g, b, a in row:
+            word = a << 24 | r << 16 | g << 8 | b
+            if runs and runs[-1][0] == word and runs[-1][1] < 0xFFFF:
+                runs[-1][1] += 1
+            else:
+                runs.append([word, 1])
+    return runs
+
+
 def write_header(out, paths):
     lines = [
         '// Made at build time by packaging/icons/icon-files.py from the icon\'s',
-        '// renderings; do not edit. Each picture is its rows from the top, one',
-        '// 0xAARRGGBB word per pixel (not premultiplied).',
+        '// renderings; do not edit. Each picture is its pixels from the top row',
+        '// down as runs of one 0xAARRGGBB word (not premultiplied): kWords[i]',
+        '// repeated kLengths[i] times. The runs take a quarter of the bytes of',
+        '// the plain pixels and are laid out again with one fill per run.',
         '#pragma once',
         '',
         'namespace rs::program_icon {',
         '',
         'struct Picture {',
         '    int size;',
-        '    const unsigned int* pixels;',
+        '    int runs;',
+        '    const unsigned int* words;',
+        '    const unsigned short* lengths;',
         '};',
         '',
     ]
     names = []
     for path in paths:
         size, rows, _ = read_png(path)
-        name = f'kPixels{size}'
-        names.append((size, name))
-        words = [f'0x{a:02x}{r:02x}{g:02x}{b:02x}u' for row in rows for r, g, b, a in row]
-        lines.append(f'inline constexpr unsigned int {name}[{size * size}] = {{')
+        runs = pixel_runs(rows)
+        names.append((size, len(runs)))
+        words = [f'0x{word:08x}u' for word, _ in runs]
+        lengths = [str(length) for _, length in runs]
+        lines.append(f'inline constexpr unsigned int kWords{size}[{len(runs)}] = {{')
         for start in range(0, len(words), 8):
             lines.append('    ' + ', '.join(words[start:start + 8]) + ',')
         lines.append('};')
+        lines.append(f'inline constexpr unsigned short kLengths{size}[{len(runs)}] = {{')
+        for start in range(0, len(lengths), 16):
+            lines.append('    ' + ', '.join(lengths[start:start + 16]) + ',')
+        lines.append('};')
         lines.append('')
+    lines.append('// From the smallest picture to the largest.')
     lines.append('inline constexpr Picture kPictures[] = {')
-    for size, name in names:
-        lines.append(f'    {{{size}, {name}}},')
+    for size, count in sorted(names):
+        lines.append(f'    {{{size}, {count}, kWords{size}, kLengths{size}}},')
     lines.append('};')
     lines.append('')
     lines.append('}  // namespace rs::program_icon')

@@ -46,11 +46,11 @@ function(riemann_icon_png size out_var)
   set(${out_var} ${png} PARENT_SCOPE)
 endfunction()
 
-# The window's icon at the sizes a window manager asks for (title bar, task
-# switcher, task bar), as 0xAARRGGBB words in program_icon_pixels.h.
+# The window's icon at every size the icon theme installs, as runs of
+# 0xAARRGGBB words in program_icon_pixels.h.
 function(riemann_icon_pixels_header target)
   set(pngs "")
-  foreach(size 16 24 32 48 64 128)
+  foreach(size ${RIEMANN_ICON_THEME_SIZES})
     riemann_icon_png(${size} png)
     list(APPEND pngs ${png})
   endforeach()

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 #include "form_scaling.h"
 #include "outer_size_fit.h"
 #include "platform/fp_environment.h"
+#include "program_icon.h"
 #include "regional_settings.h"
 #include "test_locales.h"
 #include "ui_unit1.h"
@@ -254,6 +256,84 @@ private Q_SLOTS:
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) colours.insert(picture.pixel(x, y));
         QVERIFY2(colours.size() > 2 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    }
+
+    // Every size the icon theme installs is served sharp: the icon's pixmap
+    // at that size is, pixel for pixel, the rendering the theme installs.
+    void programIconSharpAtThemeSizes_data() {
+        QTest::addColumn<int>("size");
+        for (const QString& size : QStringLiteral(RIEMANN_ICON_THEME_SIZES).split(QLatin1Char(',')))
+            QTest::addRow("%s pixels", qPrintable(size)) << size.toInt();
+    }
+
+    void programIconSharpAtThemeSizes() {
+        QFETCH(int, size);
+        const QString path = QStringLiteral(RIEMANN_ICON_RENDERINGS) + QStringLiteral("/riemann-series-%1.png").arg(size);
+        const QImage rendering = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(rendering.size() == QSize(size, size), qPrintable(path));
+        const QImage served = rs::Application::ProgramIcon().pixmap(size, size).toImage();
+        QCOMPARE(served.convertToFormat(QImage::Format_ARGB32), rendering);
+        QCOMPARE(rs::ProgramIconPicture(size), rendering);
+        QCOMPARE(rs::Application::ProgramIcon().actualSize(QSize(size, size)), QSize(size, size));
+    }
+
+    // A size without a picture of its own: the next larger picture scaled
+    // down to it, never one scaled up beyond the largest; a rectangle gets
+    // the square of its shorter side.
+    void programIconOtherSizes_data() {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("madeFrom");
+        QTest::newRow("between 16 and 24") << QSize(20, 20) << 20 << 24;
+        QTest::newRow("between 128 and 256") << QSize(200, 200) << 200 << 256;
+        QTest::newRow("below the smallest") << QSize(8, 8) << 8 << 16;
+        QTest::newRow("beyond the largest") << QSize(512, 512) << 256 << 256;
+        QTest::newRow("wide rectangle") << QSize(48, 32) << 32 << 32;
+        QTest::newRow("tall rectangle") << QSize(40, 90) << 40 << 48;
+    }
+
+    void programIconOtherSizes() {
+        QFETCH(QSize, asked);
+        QFETCH(int, given);
+        QFETCH(int, madeFrom);
+        const QIcon icon = rs::Application::ProgramIcon();
+        const QImage served = icon.pixmap(asked).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(served.size(), QSize(given, given));
+        QCOMPARE(icon.actualSize(asked), QSize(given, given));
+        const QImage expected = rs::ProgramIconPicture(madeFrom)
+                                    .scaled(given, given, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(served, expected);
+    }
+
+    // The window and the failure box carry the program's icon, the box also
+    // without the window as its owner (nothing to take an icon from).
+    void windowsHaveProgramIcon() {
+        ShowFreshForm();
+        const rs::FailureBox box(QStringLiteral("I/O error 32."), nullptr, 96);
+        const QImage picture = rs::ProgramIconPicture(32);
+        for (const QWidget* window : std::initializer_list<const QWidget*>{form_.get(), &box}) {
+            QCOMPARE(window->windowIcon().availableSizes(), rs::Application::ProgramIcon().availableSizes());
+            QCOMPARE(window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), picture);
+        }
+    }
+
+    // A disabled icon is greyed as the style greys its own, at the same size.
+    void programIconDisabled() {
+        const QIcon icon = rs::Application::ProgramIcon();
+        const QImage normal = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage disabled =
+            icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(disabled.size(), normal.size());
+        QVERIFY(disabled != normal);
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        const QImage styled =
+            QApplication::style()
+                ->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(normal, Qt::NoFormatConversion), &option)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(disabled, styled);
     }
 
     // The description's geometry adapted to a font: at the density the
