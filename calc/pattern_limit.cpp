@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform/arithmetic/extended.h"
@@ -247,6 +248,9 @@ bool TryHalfLogarithm(const Reduced& reduced, std::size_t digits, double& result
 }  // namespace
 
 double HalfLogarithmOfRatio(std::uint32_t a, std::uint32_t b) {
+    if (a == 0 || b == 0 || a > kLargestRatioTerm || b > kLargestRatioTerm) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     if (a == b) return 0.0;
     const Reduced reduced = Reduce(a, b);
     // 128 fraction bits decide every ratio of the patterns' limits; a ratio
@@ -265,6 +269,10 @@ double PatternLimit(Pattern pattern) {
 }
 
 double PredictedDistance(Pattern pattern, std::int32_t positiveTermsUsed, std::int32_t negativeTermsUsed) {
+    if (!IsAllowedPattern(pattern) || positiveTermsUsed < 1 || negativeTermsUsed < 1 ||
+        positiveTermsUsed > kMostTermsOfASide || negativeTermsUsed > kMostTermsOfASide) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     const std::uint64_t p = static_cast<std::uint64_t>(positiveTermsUsed);
     const std::uint64_t m = static_cast<std::uint64_t>(negativeTermsUsed);
     const Extended logarithm(HalfLogarithmOfRatio(static_cast<std::uint32_t>(p * pattern.negativeTerms),

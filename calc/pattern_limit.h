@@ -29,14 +29,19 @@ inline constexpr std::uint32_t kLargestRatioTerm = std::uint32_t{1} << 26;
 // 1/2 ln(a / b) for a and b from 1 to kLargestRatioTerm, correctly rounded
 // to double (to nearest; the value is never a tie, since the logarithm of a
 // rational other than 1 is transcendental). Computed with integers alone, so
-// the bits are the same on every system: +0 when a equals b.
+// the bits are the same on every system: +0 when a equals b; NaN for a or b
+// outside that range.
 double HalfLogarithmOfRatio(std::uint32_t a, std::uint32_t b);
 
 // ln 2 + 1/2 ln(p/q), that is 1/2 ln(4p/q), correctly rounded to double;
 // +0 for the patterns with 4p = q. The pattern must be allowed.
 double PatternLimit(Pattern pattern);
 
-// The running sum after P positive and M negative terms (P, M >= 1) minus
+// The most terms of one sign a run can use (an index passes 99990 after them).
+inline constexpr std::int32_t kMostTermsOfASide = 49995;
+
+// The running sum after P positive and M negative terms (from 1 to
+// kMostTermsOfASide each; NaN otherwise, and for a pattern not allowed) minus
 // the limit of the pattern, as the asymptotic expansion of both partial sums
 // gives it:
 //   1/2 ln(P q / (M p)) - 1/(4M) + 1/(24 M^2) - 1/(240 M^4)

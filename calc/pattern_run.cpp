@@ -19,6 +19,8 @@ using run_internal::kHoldsBlocksThroughTheWalk;
 using run_internal::NoWatcher;
 using walk_internal::kIndexLimit;
 
+static_assert(kIndexLimit / 2 == kMostTermsOfASide, "each side has the terms up to the index limit");
+
 // A whole number from 1 to 1000 written with digits alone; nothing otherwise.
 std::optional<std::int32_t> ReadBlockLength(std::string_view digits) {
     if (digits.empty()) return std::nullopt;

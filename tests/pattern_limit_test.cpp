@@ -94,6 +94,10 @@ TEST(HalfLogarithmOfRatio, IsCorrectlyRoundedForLargeTerms) {
         EXPECT_EQ(BitsOf(rs::HalfLogarithmOfRatio(c.a, c.b)), c.bits);
     }
     EXPECT_EQ(BitsOf(rs::HalfLogarithmOfRatio(12345, 12345)), 0u);
+    // Outside the terms it takes: no value.
+    EXPECT_TRUE(std::isnan(rs::HalfLogarithmOfRatio(0, 1)));
+    EXPECT_TRUE(std::isnan(rs::HalfLogarithmOfRatio(1, 0)));
+    EXPECT_TRUE(std::isnan(rs::HalfLogarithmOfRatio(rs::kLargestRatioTerm + 1, 1)));
 }
 
 // After whole blocks the logarithm vanishes and -1/(4M) leads. (The
@@ -103,6 +107,10 @@ TEST(PredictedDistance, AfterWholeBlocksIsThePowerTerms) {
                 -1.0 / 4000 + 1.0 / 24e6 - 1.0 / 240e12 + 1.0 / 48e6 - 7.0 / 1920e12, 1e-18);
     EXPECT_NEAR(rs::PredictedDistance({3, 7}, 300, 700),
                 -1.0 / 2800 + 1.0 / (24.0 * 700 * 700) + 1.0 / (48.0 * 300 * 300), 1e-12);
+    // No terms of a side, more than a run can use, or no pattern: no value.
+    EXPECT_TRUE(std::isnan(rs::PredictedDistance({1, 1}, 0, 10)));
+    EXPECT_TRUE(std::isnan(rs::PredictedDistance({1, 1}, 10, 49996)));
+    EXPECT_TRUE(std::isnan(rs::PredictedDistance({0, 1}, 10, 10)));
 }
 
 }  // namespace
