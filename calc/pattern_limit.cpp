@@ -95,10 +95,15 @@ public:
         if (IsZero()) return 0.0;
         const int fractionBits = 32 * static_cast<int>(digits_.size() - 1);
         const int length = BitLength();
-        const int dropped = length - 53;  // more than 53 fraction bits at the least
-        std::uint64_t significand = TopBits(dropped);
-        const int rest = CompareBelow(dropped);
-        if (rest > 0 || (rest == 0 && (significand & 1) != 0)) ++significand;
+        const int dropped = length - 53;
+        std::uint64_t significand;
+        if (dropped <= 0) {  // 53 bits or fewer: exact
+            significand = TopBits(0, length) << -dropped;
+        } else {
+            significand = TopBits(dropped, 53);
+            const int rest = CompareBelow(dropped);
+            if (rest > 0 || (rest == 0 && (significand & 1) != 0)) ++significand;
+        }
         int exponent = dropped - fractionBits + 52;  // of the leading bit
         if (significand == std::uint64_t{1} << 53) {
             significand >>= 1;
@@ -127,10 +132,10 @@ private:
         return 0;
     }
 
-    // The 53 bits from bit `from` up.
-    std::uint64_t TopBits(int from) const {
+    // The `count` bits from bit `from` up.
+    std::uint64_t TopBits(int from, int count) const {
         std::uint64_t bits = 0;
-        for (int at = from + 52; at >= from; --at) bits = (bits << 1) | (Bit(at) ? 1 : 0);
+        for (int at = from + count - 1; at >= from; --at) bits = (bits << 1) | (Bit(at) ? 1 : 0);
         return bits;
     }
 
