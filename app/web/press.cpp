@@ -4,6 +4,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
+#include "calc/pattern_run.h"
 #include "platform/decimal_separator.h"
 #include "platform/failures.h"
 #include "platform/fp_environment.h"
@@ -56,6 +57,9 @@ void Start(PressResult& result) {
     result.ending.reset();
     result.target = std::numeric_limits<double>::quiet_NaN();
     result.tolerance = std::numeric_limits<double>::quiet_NaN();
+    result.pattern.reset();
+    result.limit = std::numeric_limits<double>::quiet_NaN();
+    result.predictedDistance = std::numeric_limits<double>::quiet_NaN();
 }
 
 void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
@@ -69,22 +73,45 @@ void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std
     result.ok = true;
 }
 
-}  // namespace
+void ReadAndRunPattern(std::string_view patternText, PressResult& result) {
+    const std::optional<Pattern> pattern = ReadPattern(patternText);
+    if (!pattern) throw EConvertError(NotAPatternMessage(patternText));
+    result.pattern = *pattern;
+    result.limit = PatternLimit(*pattern);
+    PatternRunResult run{};
+    {
+        KeptWalk kept(result, false);
+        run = RunPattern(*pattern, kept);
+    }
+    result.predictedDistance = run.predictedDistance;
+    result.ok = true;
+}
 
-void Press(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
-           PressResult& result) noexcept {
-    // Nothing of an earlier press's result stays: ok is false and the
-    // failure text empty until this press sets them, also when even the
-    // failure's text cannot be made.
+// Runs a press with a fresh result and store. Nothing of an earlier press's
+// result stays: ok is false and the failure text empty until this press sets
+// them, also when even the failure's text cannot be made.
+template <class Run>
+void Guarded(PressResult& result, const Run& run) noexcept {
     Start(result);
     RunCatchingFailures(
         [&] {
             // No file of an earlier press may show in this one's result.
             os::web::EmptyStore();
             SetProgramFloatingPointEnvironment();
-            ReadAndRun(targetText, toleranceText, separator, result);
+            run();
         },
         [&](const std::string& message) { result.failureText = FailureText(message); });
+}
+
+}  // namespace
+
+void Press(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
+           PressResult& result) noexcept {
+    Guarded(result, [&] { ReadAndRun(targetText, toleranceText, separator, result); });
+}
+
+void PressPattern(std::string_view patternText, PressResult& result) noexcept {
+    Guarded(result, [&] { ReadAndRunPattern(patternText, result); });
 }
 
 }  // namespace rs::web
