@@ -28,20 +28,25 @@ constexpr const char* kUsage =
     "until a side runs out (P and Q whole numbers from 1 to 1000), and writes the\n"
     "same two files; the sums tend to ln 2 + 1/2 ln(P/Q).\n";
 
+// Writes a failure as the window shows it, on standard error.
+void ReportFailure(const std::string& message) {
+    const std::string text = rs::FailureText(message) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 // One run; a failure, a failed allocation's included, is reported on
 // standard error as the window shows it, and the exit code is 1.
-int Run(const std::string& targetText, const std::string& toleranceText) {
-    const bool ranThrough = rs::RunCatchingFailures(
-        [&] {
-            const double target = rs::ReadTypedNumber(targetText);
-            const double tolerance = rs::ReadTypedNumber(toleranceText);
-            rs::RunCalculation(target, tolerance);
-        },
-        [](const std::string& message) {
-            const std::string text = rs::FailureText(message) + "\n";
-            std::fwrite(text.data(), 1, text.size(), stderr);
-        });
-    return ranThrough ? 0 : 1;
+template <class Press>
+int Run(const Press& press) {
+    return rs::RunCatchingFailures(press, ReportFailure) ? 0 : 1;
+}
+
+int RunTowardsTarget(const std::string& targetText, const std::string& toleranceText) {
+    return Run([&] {
+        const double target = rs::ReadTypedNumber(targetText);
+        const double tolerance = rs::ReadTypedNumber(toleranceText);
+        rs::RunCalculation(target, tolerance);
+    });
 }
 
 // A text that is not a pattern is a wrong command line: it is named, then
@@ -53,14 +58,7 @@ int RunByPattern(const std::string& patternText) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         return 2;
     }
-    try {
-        rs::RunPattern(*pattern);
-        return 0;
-    } catch (const rs::Exception& failure) {
-        const std::string text = rs::FailureText(failure.Message()) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        return 1;
-    }
+    return Run([&] { rs::RunPattern(*pattern); });
 }
 
 bool IsTheOnlyArgument(int argc, char** argv, const char* option) {
@@ -93,5 +91,5 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    return Run(operands[0], operands[1]);
+    return RunTowardsTarget(operands[0], operands[1]);
 }
