@@ -51,6 +51,11 @@
  *     steps.indices.length + 1.
  *
  *   core.version() -> the project's version, '1.0.0' for instance.
+ *
+ *   RearrangeCore.DOCUMENT, RearrangeCore.SUMMARY: the two files' names, the
+ *   keys of result.files. RearrangeCore.ENDINGS: the endings a walk can
+ *   have, in the core's numbering. RearrangeCore.asciiText(bytes): ASCII
+ *   bytes (a Uint8Array) as a string, as the summary line is made.
  */
 (function (root, makeRearrangeCore) {
   'use strict';
@@ -138,16 +143,22 @@
     return copyOut(instance, instance._rs_file_bytes(which), length);
   }
 
+  // ASCII bytes as a string (the summary line, a piece of the document to
+  // show on screen); built in slices, as one call takes only so many arguments.
+  function asciiText(bytes) {
+    var text = '';
+    for (var at = 0; at < bytes.length; at += 8192) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, Math.min(bytes.length, at + 8192)));
+    }
+    return text;
+  }
+
   // The one line of the summary, without CR LF: the bytes are ASCII.
   function summaryLine(bytes) {
     if (bytes === null) return '';
     var end = bytes.length;
     if (end >= 2 && bytes[end - 2] === 13 && bytes[end - 1] === 10) end -= 2;
-    var line = '';
-    for (var at = 0; at < end; at += 8192) {
-      line += String.fromCharCode.apply(null, bytes.subarray(at, Math.min(end, at + 8192)));
-    }
-    return line;
+    return asciiText(bytes.subarray(0, end));
   }
 
   function separatorBytes(separator) {
@@ -211,5 +222,11 @@
     return failureDecoder.decode(copyOut(m, m._rs_version(), m._rs_version_length()));
   };
 
-  return { load: load, DOCUMENT: DOCUMENT, SUMMARY: SUMMARY };
+  return {
+    load: load,
+    DOCUMENT: DOCUMENT,
+    SUMMARY: SUMMARY,
+    ENDINGS: ENDINGS.slice(),
+    asciiText: asciiText
+  };
 });

@@ -8,8 +8,10 @@
 #      scripts/cross/compare-documents.sh): documents, messages, exit codes;
 #      then the arguments, the locale variables, and the files a failure
 #      leaves beside those of an earlier run;
-#   3. the page in headless Chromium: node tests/web/page_test.cjs DIR/site
-#      DIR/host/bin/rearrange (skipped, and said so, while it does not exist).
+#   3. the page's modules that need no page under node (node --test
+#      tests/web/modules/), then the page in headless Chromium:
+#      node tests/web/page_test.cjs DIR/site DIR/host/bin/rearrange
+#      (skipped, and said so, while it does not exist).
 # The last lines printed give each part's count.
 # Usage: bash scripts/cross-test.sh web DIR
 set -uo pipefail
@@ -118,7 +120,15 @@ done
 ((differing == 0)) || status=1
 sequence_summary="Arguments and runs in turn compared with the native front end: ${#sequences[@]}, differing: $differing"
 
-# 3. The page, through the hook the page's tests provide.
+# 3. The page's modules under node, then the page, through the hook the
+# page's tests provide.
+if "$node" --test "$source_dir/tests/web/modules/" >"$work/modules.log" 2>&1; then
+  modules_summary="Page modules under node: $(grep -m1 '^# pass' "$work/modules.log" | sed 's/^# //'), failed: 0"
+else
+  cat "$work/modules.log"
+  modules_summary="Page modules under node: FAILED"
+  status=1
+fi
 page_test=$source_dir/tests/web/page_test.cjs
 if [[ -f $page_test ]]; then
   if "$node" "$page_test" "$dir/site" "$native"; then
@@ -134,5 +144,6 @@ fi
 echo "Tests of the core under node: $unit_summary"
 echo "$table_summary"
 echo "$sequence_summary"
+echo "$modules_summary"
 echo "$page_summary"
 exit "$status"

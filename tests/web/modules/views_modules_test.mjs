@@ -1,15 +1,15 @@
 // The arithmetic behind the plots, the table of sign changes and the series
 // window (app/web/page/scales.js, crossings.js, series_window.js):
-//   node --test tests/web/views_modules_test.mjs
+//   node --test tests/web/modules/
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
   termTicks, termLabel, valueTicks, sumRange, thinnedDistances, distanceRange, distanceTicks,
   clampedWindow, pannedWindow, zoomedWindow, playedTerms,
-} from '../../app/web/page/scales.js';
-import { signChanges, changesAsCsv, visibleRows } from '../../app/web/page/crossings.js';
-import { firstTerms, displayOfTerm, pageAt } from '../../app/web/page/series_window.js';
+} from '../../../app/web/page/scales.js';
+import { signChanges, changesAsCsv, visibleRows } from '../../../app/web/page/crossings.js';
+import { firstTerms, displayOfTerm, pageAt } from '../../../app/web/page/series_window.js';
 
 test('the term axis has numbers at every zoom', async (t) => {
   const cases = [
