@@ -48,7 +48,7 @@ function lowerBound(values, value) {
   let high = values.length;
   while (low < high) {
     const middle = (low + high) >> 1;
-    if (values[middle] < value) low = middle; else high = middle;
+    if (values[middle] < value) low = middle + 1; else high = middle;
   }
   return low;
 }

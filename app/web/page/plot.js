@@ -22,7 +22,7 @@ const parts = {
 };
 
 const SUM_HEIGHT = 15;        // rem
-const DISTANCE_HEIGHT = 13;   // rem
+const DISTANCE_HEIGHT = 15;   // rem
 const COMPACT_WIDTH = 36;     // rem: narrower plots write compact labels
 const LAST_TERMS = 100;       // "Zoom on the last 100 terms"
 const DOUBLE_TAP_MS = 350;
@@ -232,7 +232,7 @@ function geometryOf(width) {
     valueAxisSize: Math.round((small ? 3.7 : 5.4) * rem),
     termAxisSize: Math.round(2 * rem),
     termSpace: (small ? 3.6 : 5) * rem,
-    valueSpace: 2.4 * rem,
+    valueSpace: 2 * rem,
     sumHeight: Math.round(SUM_HEIGHT * rem),
     distanceHeight: Math.round(DISTANCE_HEIGHT * rem),
   };
@@ -462,6 +462,14 @@ export function markThePlot(shown) {
   distanceMarks.floor = String(shown.plotData.ranges.distance[0]);
 }
 
+// Significant digits enough to tell two close numbers apart, and three more.
+function digitsToTellApart(low, high) {
+  const scale = Math.max(Math.abs(low), Math.abs(high));
+  const span = high - low;
+  if (!(span > 0) || !(scale > 0)) return 6;
+  return Math.min(17, Math.max(3, Math.ceil(Math.log10(scale / span)) + 3));
+}
+
 // The caption: what the window shows.
 function describeTheWindow(shown, data) {
   const t = texts();
@@ -492,14 +500,14 @@ function describeTheWindow(shown, data) {
     to: groupedCount(to),
     terms: groupedCount(walk.terms),
     whole: from === 1 && to === walk.terms,
-    low: readerNumber(low, separator),
-    high: readerNumber(high, separator),
+    low: roughNumber(low, separator, digitsToTellApart(low, high)),
+    high: roughNumber(high, separator, digitsToTellApart(low, high)),
     target: readerNumber(walk.target, separator),
     tolerance: readerNumber(walk.tolerance, separator),
     near: Number.isFinite(near) ? roughNumber(near, separator) : '0',
     far: roughNumber(far, separator),
     zeros,
-    changes: changesBetween(shown, from, to),
+    changes: groupedCount(changesBetween(shown, from, to)),
   });
 }
 

@@ -14,6 +14,7 @@ function tenTo(power) {
 // `most` steps into `span`, as a mantissa and a power of ten.
 function niceStep(span, most) {
   const rough = span / Math.max(1, most);
+  if (!(rough > 0) || !Number.isFinite(rough)) return { mantissa: 1, power: 0 };
   let power = Math.floor(Math.log10(rough));
   for (;;) {
     for (const mantissa of NICE_STEPS) {
@@ -94,7 +95,9 @@ export function valueTicks(min, max, most, reference, digits = 6) {
   const base = offset ? reference : 0;
   const values = [];
   const labels = [];
-  for (let count = Math.ceil((min - base) / size); base + count * size <= max + size * 1e-9; ++count) {
+  const firstCount = Math.ceil((min - base) / size);
+  if (!Number.isSafeInteger(firstCount)) return { values, labels, offset };
+  for (let count = firstCount; base + count * size <= max + size * 1e-9 && values.length <= 4 * most; ++count) {
     values.push(base + count * size);
     if (offset) {
       labels.push(count > 0 ? '+' + stepsText(count, step) : stepsText(count, step).replace('-', '−'));

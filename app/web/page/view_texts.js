@@ -17,7 +17,7 @@ const TEXTS = {
       ', against the target ' + c.target + ' and the band ' + c.target + ' ± ' + c.tolerance +
       '. Below, their distance from the target on a logarithmic axis, from ' + c.near + ' to ' + c.far +
       ', with epsilon as a level line' + (c.zeros ? '; ' + c.zeros + ' exact zeros marked at the foot' : '') +
-      '. ' + c.changes + (c.changes === 1 ? ' sign change' : ' sign changes') + ' in this part.',
+      '. ' + c.changes + (c.changes === '1' ? ' sign change' : ' sign changes') + ' in this part.',
     noTerms: 'The walk wrote no term.',
     playing: 'Playing the walk',
     stop: 'Stop',
