@@ -455,14 +455,14 @@ test('the counters, the typeset series and the play control for the default text
     });
     // The document's two lines of terms, typeset whole: nothing is left out.
     assert.equal(await page.$$eval('#series .katex-display', (displays) => displays.length), 2);
-    assert.equal(await page.isVisible('#more'), false);
+    assert.equal(await page.isVisible('#series-nav'), false);
     const mathText = await page.$eval('#series', (series) => series.querySelector('annotation').textContent);
     assert.match(mathText, /^1\.618033989 =\s+\{1 \\over 1\}\+\{1 \\over 3\}/);
 
     // The whole walk is drawn at once; playing draws it again term by term.
     assert.equal(await page.getAttribute('#plot', 'data-drawn-terms'), '18');
     assert.equal(await page.getAttribute('#play', 'aria-pressed'), 'false');
-    await page.selectOption('#speed', '10');
+    await page.selectOption('#speed', '3');
     await page.click('#play');
     assert.equal(await page.getAttribute('#play', 'aria-pressed'), 'true');
     assert.ok(Number(await page.getAttribute('#plot', 'data-drawn-terms')) < 18);
@@ -474,7 +474,7 @@ test('the counters, the typeset series and the play control for the default text
   }
 });
 
-test('the worst case (0.5, 1e-13): the plot drawn, the series shortened and shown more on request', async () => {
+test('the worst case (0.5, 1e-13): the plot drawn, the series a page of lines at a time', async () => {
   const browser = await openPage('en-US');
   const { page } = browser;
   try {
@@ -496,21 +496,31 @@ test('the worst case (0.5, 1e-13): the plot drawn, the series shortened and show
     });
     assert.ok(drawn > 500, 'only ' + drawn + ' pixels of the partial sums drawn');
     assert.match(await page.getAttribute('#plot', 'aria-describedby'), /plot-text/);
-    assert.match(await page.textContent('#plot-text'), new RegExp('each of the ' + terms + ' terms'));
+    const groupedTerms = String(terms).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
+    assert.match(await page.textContent('#plot-text'), new RegExp('^Terms 1 to ' + groupedTerms + ' of ' + groupedTerms + ' '));
 
-    const gap = async () => Number((await page.textContent('#series .gap')).replace(/[^0-9]/g, ''));
-    const displays = () => page.$$eval('#series .katex-display', (list) => list.length);
-    const before = { gap: await gap(), displays: await displays() };
-    assert.equal(before.displays, 5);
-    await page.click('#more');
-    await page.waitForFunction(() => !document.getElementById('more').disabled);
-    const after = { gap: await gap(), displays: await displays() };
-    assert.equal(after.displays, 10);
-    assert.ok(after.gap < before.gap && after.gap > 0);
-    // Shown and left out, the terms add up to all of them.
-    const shownTerms = await page.$$eval('#series .katex-display annotation',
-      (list) => list.reduce((sum, annotation) => sum + annotation.textContent.split('\\over').length - 1, 0));
-    assert.equal(shownTerms + after.gap, terms);
+    // The series a page of lines at a time: the terms a page typesets are
+    // those its place names, the pages adjoin, and the last one ends at the
+    // last term.
+    const place = async () => {
+      const numbers = (await page.textContent('#series-place')).replace(/\u202f/g, '').match(/\d+/g).map(Number);
+      const typeset = await page.$$eval('#series .katex-display annotation',
+        (list) => list.reduce((sum, annotation) => sum + annotation.textContent.split('\\over').length - 1, 0));
+      const displays = await page.$$eval('#series .katex-display', (list) => list.length);
+      const [firstLine, lastLine, lines, firstTerm, lastTerm, all] = numbers;
+      return { firstLine, lastLine, lines, firstTerm, lastTerm, all, typeset, displays };
+    };
+    const first = await place();
+    assert.deepEqual([first.firstLine, first.lastLine, first.firstTerm, first.all, first.displays], [1, 10, 1, terms, 10]);
+    assert.equal(first.typeset, first.lastTerm - first.firstTerm + 1);
+    await page.click('#series-next');
+    const second = await place();
+    assert.deepEqual([second.firstLine, second.lastLine, second.firstTerm, second.displays], [11, 20, first.lastTerm + 1, 10]);
+    assert.equal(second.typeset, second.lastTerm - second.firstTerm + 1);
+    await page.click('#series-last');
+    const last = await place();
+    assert.deepEqual([last.lastLine, last.lastTerm, last.displays], [last.lines, terms, 10]);
+    assert.equal(last.typeset, last.lastTerm - last.firstTerm + 1);
 
     // Zoom: a drag across the plot, the button for the last terms, and a
     // double click or the button for the whole walk.

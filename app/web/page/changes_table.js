@@ -28,7 +28,7 @@ function start() {
       if (page.shown === shown) drawTheRows(shown);
     });
   });
-  for (const event of ['click', 'auxclick', 'contextmenu']) parts.csv.addEventListener(event, offerTheCsv);
+  parts.csv.addEventListener('click', downloadTheCsv);
 }
 
 // The sign changes of the run, counted once.
@@ -123,16 +123,25 @@ function drawTheRows(shown) {
   parts.rows.replaceChildren(...rows);
 }
 
-// The CSV's Blob is made when the link is first taken, and let go of when
-// the run is cleared.
-function offerTheCsv() {
+// The CSV's Blob is made when the button is first pressed, and let go of
+// when the run is cleared; a link made for the moment takes it.
+const CSV_NAME = 'sign_changes.csv';
+
+function downloadTheCsv() {
   const shown = page.shown;
   if (!shown) return;
   const changes = changesOf(shown);
-  if (changes.url) return;
-  const text = changesAsCsv(changes.all, viewTexts(document.documentElement.lang).csvHeader);
-  changes.url = URL.createObjectURL(new Blob([text], { type: 'text/csv' }));
-  parts.csv.href = changes.url;
+  if (!changes.url) {
+    const text = changesAsCsv(changes.all, viewTexts(document.documentElement.lang).csvHeader);
+    changes.url = URL.createObjectURL(new Blob([text], { type: 'text/csv' }));
+  }
+  const link = document.createElement('a');
+  link.href = changes.url;
+  link.download = CSV_NAME;
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
 }
 
 export function clearTheChanges(shown) {
@@ -141,7 +150,6 @@ export function clearTheChanges(shown) {
     if (shown.changes.url) URL.revokeObjectURL(shown.changes.url);
     shown.changes.url = null;
   }
-  parts.csv.href = '#';
   parts.rows.replaceChildren();
   parts.count.textContent = '';
 }
