@@ -11,7 +11,8 @@
 #   3. the page's modules that need no page under node (node --test
 #      tests/web/modules/), then the page in headless Chromium:
 #      node tests/web/page_test.cjs DIR/site DIR/host/bin/rearrange
-#      (skipped, and said so, while it does not exist).
+#      (skipped, and said so, while it does not exist), and the views of a
+#      run: node tests/web/views_test.cjs DIR/site.
 # The last lines printed give each part's count.
 # Usage: bash scripts/cross-test.sh web DIR
 set -uo pipefail
@@ -140,10 +141,19 @@ if [[ -f $page_test ]]; then
 else
   page_summary="Page tests in headless Chromium: not run, $page_test does not exist"
 fi
+# The views of a run (plots, table, series, playing) on a desktop, a phone,
+# in the dark, with reduced motion, a large font and 200% zoom.
+if "$node" "$source_dir/tests/web/views_test.cjs" "$dir/site"; then
+  views_summary="View tests in headless Chromium: passed"
+else
+  views_summary="View tests in headless Chromium: FAILED"
+  status=1
+fi
 
 echo "Tests of the core under node: $unit_summary"
 echo "$table_summary"
 echo "$sequence_summary"
 echo "$modules_summary"
 echo "$page_summary"
+echo "$views_summary"
 exit "$status"
