@@ -11,7 +11,12 @@
 //    marks "press" and "plot-drawn"; "result-shown" when the series is
 //    typeset too), the first press of a fresh page (it loads KaTeX and the
 //    plot) and a later one, against the first core.run on the same texts in
-//    a fresh core-only page. Bound: 3 times.
+//    a fresh core-only page. Bounds: 2 times to the plot, 3 times to the
+//    series typeset.
+//    Then the series' pages: the first, the last and the one of a term in
+//    the middle, each typeset at a press, and the longest task of those
+//    presses (bound: 100 ms); on a page whose series has no pages (an
+//    earlier version) this figure is left out.
 //    Also the longest task on the page's main thread during a press (the
 //    time the page did not respond), from the browser's long-task entries.
 // 3. Bytes on the wire before the first result is shown, gzip-compressed as
@@ -87,6 +92,30 @@ async function pressWorstCase(page) {
   });
 }
 
+// The longest main-thread task while the series turns to its last page, to
+// the page of a middle term and back to the first; null when the page has
+// no such controls.
+async function turnTheSeries(page) {
+  if (!(await page.$('#series-last'))) return null;
+  return page.evaluate(async () => {
+    const tasks = [];
+    const observer = new PerformanceObserver((list) => list.getEntries().forEach((entry) => tasks.push(entry.duration)));
+    observer.observe({ type: 'longtask' });
+    const settle = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    document.getElementById('series-last').click();
+    await settle();
+    const term = document.getElementById('series-term');
+    term.value = '40000';
+    document.getElementById('series-go').click();
+    await settle();
+    document.getElementById('series-first').click();
+    await settle();
+    observer.takeRecords().forEach((entry) => tasks.push(entry.duration));
+    observer.disconnect();
+    return Math.max(0, ...tasks);
+  });
+}
+
 function bytesOf(entries) {
   return entries.reduce((sum, entry) => sum + entry.bytes, 0);
 }
@@ -96,7 +125,7 @@ async function main() {
   const browser = await openBrowser('en-US');
   const figures = {
     pageInteractive: [], coreInteractive: [], firstPlot: [], firstAll: [], laterPlot: [], laterAll: [], coreRun: [],
-    frozen: [],
+    frozen: [], seriesTurn: [],
   };
   let bytes = null;
   try {
@@ -127,6 +156,8 @@ async function main() {
       figures.laterPlot.push(later.plot);
       figures.laterAll.push(later.all);
       figures.frozen.push(later.frozen);
+      const turn = await turnTheSeries(page);
+      if (turn !== null) figures.seriesTurn.push(turn);
       await page.close();
     }
   } finally {
@@ -146,7 +177,8 @@ async function main() {
     laterAll: median(figures.laterAll),
   };
   const pressLine = (name, plot, all) => name + ms(plot) + ', ratio ' + (plot / press.core).toFixed(2) + ' (' +
-    verdict(plot / press.core, 3) + '); with the series typeset ' + ms(all);
+    verdict(plot / press.core, 2) + '); with the series typeset ' + ms(all) + ', ratio ' +
+    (all / press.core).toFixed(2) + ' (' + verdict(all / press.core, 3) + ')';
   const lines = [
     'page bench, ' + ROUNDS + ' rounds, medians',
     'form interactive:      page ' + ms(interactive.page) + ', core-only page ' + ms(interactive.core) +
@@ -156,6 +188,9 @@ async function main() {
     pressLine('press to plot, later:  ', press.laterPlot, press.laterAll),
     'longest task in a press: ' + ms(median(figures.frozen)) + ' (median), ' + ms(Math.max(...figures.frozen)) +
       ' (the longest of all presses)',
+    ...(figures.seriesTurn.length ? ['longest task turning the series\' pages: ' + ms(median(figures.seriesTurn)) +
+      ' (median), ' + ms(Math.max(...figures.seriesTurn)) + ' (the longest; ' +
+      (Math.max(...figures.seriesTurn) <= 100 ? 'within' : 'OVER') + ' 100 ms)'] : []),
     'gzipped bytes:         form ' + kb(bytes.form) + ', up to the first result shown ' + kb(bytes.result) +
       ', with everything it loaded after (fonts) ' + kb(bytes.settled) + ' (' +
       (bytes.settled <= 250000 ? 'within' : 'OVER') + ' 250 KB)',

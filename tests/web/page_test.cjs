@@ -454,7 +454,7 @@ test('the counters, the typeset series and the play control for the default text
       'Why the walk ended': 'a crossing of the target landed strictly within epsilon of it',
     });
     // The document's two lines of terms, typeset whole: nothing is left out.
-    assert.equal(await page.$$eval('#series .katex-display', (displays) => displays.length), 2);
+    assert.equal(await page.$$eval('#series .display math', (displays) => displays.length), 2);
     assert.equal(await page.isVisible('#series-nav'), false);
     const mathText = await page.$eval('#series', (series) => series.querySelector('annotation').textContent);
     assert.match(mathText, /^1\.618033989 =\s+\{1 \\over 1\}\+\{1 \\over 3\}/);
@@ -504,9 +504,9 @@ test('the worst case (0.5, 1e-13): the plot drawn, the series a page of lines at
     // last term.
     const place = async () => {
       const numbers = (await page.textContent('#series-place')).replace(/\u202f/g, '').match(/\d+/g).map(Number);
-      const typeset = await page.$$eval('#series .katex-display annotation',
+      const typeset = await page.$$eval('#series .display math annotation',
         (list) => list.reduce((sum, annotation) => sum + annotation.textContent.split('\\over').length - 1, 0));
-      const displays = await page.$$eval('#series .katex-display', (list) => list.length);
+      const displays = await page.$$eval('#series .display math', (list) => list.length);
       const [firstLine, lastLine, lines, firstTerm, lastTerm, all] = numbers;
       return { firstLine, lastLine, lines, firstTerm, lastTerm, all, typeset, displays };
     };

@@ -400,7 +400,7 @@ test('the series shows the document\'s lines in order, none skipped, any page re
     assert.ok(lines.length > 9000, String(lines.length));
     const shownLines = () => page.$$eval('#series .display', (displays) => displays.map((display) => ({
       line: Number(display.dataset.line),
-      latex: display.querySelector('annotation').textContent.trim(),
+      latex: display.querySelector('math annotation').textContent.trim(),
     })));
     const expectPage = async (first, why) => {
       const shown = await shownLines();

@@ -5,9 +5,8 @@
 // across either (mouse, or one finger), a pinch, the buttons, or the keys
 // while the plots have the focus (arrows pan, + and − zoom, Home shows all).
 import { view, page } from './view.js';
-import { thinnedSums } from './thinning.js';
 import {
-  termTicks, termLabel, valueTicks, sumRange, thinnedDistances, distanceRange, distanceTicks,
+  termTicks, termLabel, valueTicks, sumRange, thinnedWalk, distanceRange, distanceTicks,
   clampedWindow, pannedWindow, zoomedWindow,
 } from './scales.js';
 import { viewTexts, readerNumber, roughNumber, groupedCount } from './view_texts.js';
@@ -74,11 +73,11 @@ export function startThePlot() {
   }
 }
 
-// The plots' text for a run, shown before the plots are drawn.
+// The plots' window for a run, before the plots are drawn; the caption
+// comes with them.
 export function describeThePlot(shown) {
   shown.window = { from: 1, to: Math.max(shown.walk.terms, 1) };
   shown.drawn = shown.walk.terms;
-  describeTheWindow(shown, null);
 }
 
 // Nothing of the plots of an earlier run stays.
@@ -118,8 +117,9 @@ function dataOf(shown) {
   const { from, to } = shown.window;
   const { sums } = shown.run.steps;
   const columns = plotColumns(shown);
-  const sumData = thinnedSums(sums, shown.drawn, from, to, columns);
-  const distances = thinnedDistances(sums, shown.walk.target, shown.drawn, from, to, columns);
+  const thinned = thinnedWalk(sums, shown.walk.target, shown.drawn, from, to, columns);
+  const sumData = thinned.sums;
+  const distances = thinned.distances;
   let ranges = shown.play && shown.play.ranges;
   if (!ranges) {
     const inside = visibleValues(sumData, from, to);
@@ -389,9 +389,14 @@ function makeThePlots(shown, onDrawn) {
   shown.distancePlot = new uPlot(distanceOptions(shown, geometry, width, data), data.distances, parts.distance);
   shown.plotGeometry = geometry;
   shown.plotRem = remInPixels();
-  showTheChanges(shown);
   markThePlot(shown);
-  describeTheWindow(shown, data);
+  // The caption and the table read every term: they follow in a task of
+  // their own, once the plots are on screen.
+  setTimeout(() => {
+    if (page.shown !== shown || !shown.plot) return;
+    describeTheWindow(shown);
+    showTheChanges(shown);
+  }, 0);
 }
 
 // The plots drawn again for the window and the terms drawn so far.
@@ -409,7 +414,7 @@ export function redrawThePlot(shown) {
     });
   }
   markThePlot(shown);
-  if (!shown.play) describeTheWindow(shown, data);
+  if (!shown.play) describeTheWindow(shown);
 }
 
 // Colours or sizes changed (a dark scheme, forced colours, the font size):
@@ -471,7 +476,7 @@ function digitsToTellApart(low, high) {
 }
 
 // The caption: what the window shows.
-function describeTheWindow(shown, data) {
+function describeTheWindow(shown) {
   const t = texts();
   const walk = shown.walk;
   if (walk.terms === 0) {

@@ -137,66 +137,95 @@ export function sumRange(values, target) {
 // ---------------------------------------------------------------------------
 // The distances to the target (the logarithmic view)
 
-// |sum − target| for the terms from..to of the window among the first
-// `drawn`, at most four a pixel column of the term axis: the first, the
-// nearest, the farthest and the last in the column, so that the narrowing
-// (the farthest) and the crossings (the nearest) both stay in the drawing.
-// A distance that is exactly zero cannot stand on a logarithmic axis; it is
-// null in `distances` and stands in `zeros` instead (null elsewhere), to be
-// drawn as a marker at the axis floor. Returns {terms, distances, zeros,
-// least, most}: term numbers from 1, and the least positive and the largest
-// distance among them (null when there is none).
-export function thinnedDistances(sums, target, drawn, from, to, columns) {
+// What both plots draw for the terms from..to of the window among the first
+// `drawn`, in one pass over the sums, at most four points a pixel column of
+// the (logarithmic) term axis:
+// - sums: [term numbers, sums], the first, the lowest, the highest and the
+//   last sum of each column (the same points as thinnedSums picks);
+// - distances: |sum − target| of the first, the nearest, the farthest and
+//   the last of each column, so that the narrowing (the farthest) and the
+//   crossings (the nearest) both stay in the drawing. A distance that is
+//   exactly zero cannot stand on a logarithmic axis; it is null in
+//   `distances` and stands in `zeros` instead (null elsewhere), to be drawn
+//   as a marker at the axis floor. With {terms, least, most}: the least
+//   positive and the largest distance among them (null when there is none).
+// One term beyond each end of the window keeps the lines running out of
+// sight. Term numbers count from 1.
+export function thinnedWalk(sums, target, drawn, from, to, columns) {
   const first = Math.max(0, Math.floor(from) - 2);
   const last = Math.min(drawn - 1, Math.ceil(to));
-  const picked = [];
+  const sumPicks = [];
+  const distancePicks = [];
   if (last >= first && last - first + 1 <= 4 * columns) {
-    for (let at = first; at <= last; ++at) picked.push(at);
+    for (let at = first; at <= last; ++at) sumPicks.push(at);
+    distancePicks.push(...sumPicks);
   } else if (last >= first) {
-    pickPerColumn(sums, target, first, last, columns, picked);
+    pickPerColumn(sums, target, first, last, columns, sumPicks, distancePicks);
   }
+  const terms = new Float64Array(sumPicks.length);
+  const values = new Float64Array(sumPicks.length);
+  for (let k = 0; k < sumPicks.length; ++k) {
+    terms[k] = sumPicks[k] + 1;
+    values[k] = sums[sumPicks[k]];
+  }
+  return { sums: [terms, values], distances: distancesAt(sums, target, distancePicks) };
+}
+
+// The distances view alone (thinnedWalk's `distances`).
+export function thinnedDistances(sums, target, drawn, from, to, columns) {
+  return thinnedWalk(sums, target, drawn, from, to, columns).distances;
+}
+
+function distancesAt(sums, target, picked) {
   const terms = new Float64Array(picked.length);
   const distances = new Array(picked.length);
   const zeros = new Array(picked.length);
   let least = null;
   let most = null;
-  picked.forEach((at, k) => {
-    const distance = Math.abs(sums[at] - target);
-    terms[k] = at + 1;
+  for (let k = 0; k < picked.length; ++k) {
+    const distance = Math.abs(sums[picked[k]] - target);
+    terms[k] = picked[k] + 1;
     distances[k] = distance > 0 ? distance : null;
     zeros[k] = distance > 0 ? null : 0;
     if (distance > 0 && (least === null || distance < least)) least = distance;
     if (most === null || distance > most) most = distance;
-  });
+  }
   return { terms, distances, zeros, least, most };
 }
 
-function pickPerColumn(sums, target, first, last, columns, picked) {
+// Pushes the indices in increasing order, each once.
+function pushInOrder(list, first, a, b, end) {
+  list.push(first);
+  const [early, late] = a < b ? [a, b] : [b, a];
+  if (early > first) list.push(early);
+  if (late > early) list.push(late);
+  if (end > late) list.push(end);
+}
+
+function pickPerColumn(sums, target, first, last, columns, sumPicks, distancePicks) {
   const logFirst = Math.log(first + 1);
   const logStep = (Math.log(last + 1) - logFirst) / columns;
   let next = first;
   for (let column = 1; column <= columns && next <= last; ++column) {
     const end = column === columns ? last : Math.min(last, Math.floor(Math.exp(logFirst + logStep * column)) - 1);
     if (end < next) continue;
+    let low = next;
+    let high = next;
     let near = next;
-    let far = next;
     let nearest = Math.abs(sums[next] - target);
-    let farthest = nearest;
     for (let at = next + 1; at <= end; ++at) {
-      const distance = Math.abs(sums[at] - target);
+      const sum = sums[at];
+      if (sum < sums[low]) low = at;
+      else if (sum > sums[high]) high = at;
+      const distance = Math.abs(sum - target);
       if (distance < nearest) {
         nearest = distance;
         near = at;
-      } else if (distance > farthest) {
-        farthest = distance;
-        far = at;
       }
     }
-    picked.push(next);
-    const [early, late] = near < far ? [near, far] : [far, near];
-    if (early > next) picked.push(early);
-    if (late > early) picked.push(late);
-    if (end > late) picked.push(end);
+    pushInOrder(sumPicks, next, low, high, end);
+    const far = Math.abs(sums[low] - target) >= Math.abs(sums[high] - target) ? low : high;
+    pushInOrder(distancePicks, next, near, far, end);
     next = end + 1;
   }
 }

@@ -88,7 +88,7 @@ function typesetDisplay(display, line) {
   const element = document.createElement('div');
   element.className = 'display';
   element.dataset.line = String(line + 1);
-  katex.render(display.latex, element, { displayMode: true, throwOnError: false, output: 'htmlAndMathml' });
+  katex.render(display.latex, element, { displayMode: true, throwOnError: false, output: 'mathml' });
   return element;
 }
 

@@ -5,9 +5,10 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  termTicks, termLabel, valueTicks, sumRange, thinnedDistances, distanceRange, distanceTicks,
+  termTicks, termLabel, valueTicks, sumRange, thinnedWalk, thinnedDistances, distanceRange, distanceTicks,
   clampedWindow, pannedWindow, zoomedWindow, playedTerms,
 } from '../../../app/web/page/scales.js';
+import { thinnedSums } from '../../../app/web/page/thinning.js';
 import { signChanges, changesAsCsv, visibleRows } from '../../../app/web/page/crossings.js';
 import { firstTerms, displayOfTerm, pageAt } from '../../../app/web/page/series_window.js';
 
@@ -94,6 +95,24 @@ test('the distances: first and last term kept, the nearest and farthest of each 
     const shown = thinnedDistances(sums, 0, terms, 10, 20, 200);
     assert.deepEqual([...shown.terms], Array.from({ length: 13 }, (_, k) => 9 + k));
     assert.equal(shown.distances[0], 1 / 9);
+  });
+  await t.test('the sums of the same pass are those thinnedSums picks', () => {
+    for (const [drawn, from, to, columns] of [[terms, 1, terms, 200], [terms, 100, 20000, 150], [30, 1, 30, 200], [terms, 49000, 50000, 100]]) {
+      const both = thinnedWalk(sums, 0, drawn, from, to, columns);
+      const alone = thinnedSums(sums, drawn, from, to, columns);
+      assert.deepEqual([...both.sums[0]], [...alone[0]], [drawn, from, to].join(' '));
+      assert.deepEqual([...both.sums[1]], [...alone[1]], [drawn, from, to].join(' '));
+    }
+  });
+  await t.test('the farthest and the nearest of a column are kept, wherever they stand in it', () => {
+    const spiked = Float64Array.from(sums);
+    spiked[30000] = -0.25;   // far below, in the middle of a column
+    spiked[40000] = 1e-300;  // nearly on the target
+    const shown = thinnedDistances(spiked, 0, terms, 1, terms, 200);
+    const at = (term) => shown.distances[[...shown.terms].indexOf(term)];
+    assert.equal(at(30001), 0.25);
+    assert.equal(at(40001), 1e-300);
+    assert.equal(shown.least, 1e-300);
   });
   await t.test('only the terms drawn so far', () => {
     const shown = thinnedDistances(sums, 0, 5, 1, terms, 200);
