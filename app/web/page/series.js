@@ -57,7 +57,7 @@ export function clearTheSeries() {
 // The first page of the run's document, typeset.
 export function showTheSeries(shown) {
   shown.displays = displaysOf(shown.run.files[RearrangeCore.DOCUMENT]);
-  shown.firstTerms = firstTerms(shown.displays);
+  shown.firstTerms = null;   // counted when a page past the first is asked for
   shown.seriesPage = null;
   parts.nav.hidden = shown.displays.length <= LINES_A_PAGE;
   typesetThePage(shown, 0);
@@ -80,7 +80,25 @@ function goToTheTerm() {
     parts.place.textContent = texts().noSuchTerm(groupedCount(shown.walk.terms));
     return;
   }
-  typesetThePage(shown, displayOfTerm(shown.firstTerms, term));
+  typesetThePage(shown, displayOfTerm(firstTermsOf(shown), term));
+}
+
+// The first term of every line: a count of the whole document's fractions,
+// made once, when a page other than the first is shown.
+function firstTermsOf(shown) {
+  if (!shown.firstTerms) shown.firstTerms = firstTerms(shown.displays);
+  return shown.firstTerms;
+}
+
+// The first term of the page's first line and the last term of its last.
+function termsOnThePage(shown, lines) {
+  if (lines.first === 0) {
+    let terms = 0;
+    for (let line = 0; line < lines.last; ++line) terms += shown.displays[line].terms;
+    return { first: 1, last: terms };
+  }
+  const firsts = firstTermsOf(shown);
+  return { first: firsts[lines.first], last: firsts[lines.last] - 1 };
 }
 
 function typesetDisplay(display, line) {
@@ -99,13 +117,13 @@ function typesetThePage(shown, first) {
   for (let line = lines.first; line < lines.last; ++line) elements.push(typesetDisplay(displays[line], line));
   view.series.replaceChildren(...elements);
   shown.seriesPage = lines;
-  const firsts = shown.firstTerms;
+  const terms = termsOnThePage(shown, lines);
   parts.place.textContent = displays.length === 0 ? '' : texts().seriesPlace({
     first: groupedCount(lines.first + 1),
     last: groupedCount(lines.last),
     lines: groupedCount(displays.length),
-    firstTerm: groupedCount(Math.min(firsts[lines.first], shown.walk.terms)),
-    lastTerm: groupedCount(firsts[lines.last] - 1),
+    firstTerm: groupedCount(Math.min(terms.first, shown.walk.terms)),
+    lastTerm: groupedCount(terms.last),
     terms: groupedCount(shown.walk.terms),
   });
   parts.first.disabled = parts.previous.disabled = lines.first === 0;
