@@ -552,3 +552,46 @@ for (const setting of SETTINGS) {
     }
   });
 }
+
+// ---------------------------------------------------------------------------
+// Screenshots of the largest document's views, for the README:
+// VIEWS_SCREENSHOTS=docs writes docs/web.png (1280 px, the whole page) and
+// docs/web-phone.png (390 px, the plots and their controls).
+
+test('screenshots of the largest document on a desktop and a phone', async (t) => {
+  const shots = [
+    { name: 'web.png', options: DESKTOP, whole: true },
+    { name: 'web-phone.png', options: PHONE, whole: false },
+  ];
+  for (const shot of shots) {
+    await t.test(shot.name, async () => {
+      const browser = await openPage('en-US', shot.options);
+      const { page } = browser;
+      try {
+        await run(page, '0.6299397396', '8.97e-15');
+        await page.waitForLoadState('networkidle');
+        await page.evaluate(() => document.fonts.ready);
+        const file = path.join(fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'riemann-shot-')), shot.name);
+        if (shot.whole) {
+          await page.screenshot({ path: file, fullPage: true });
+        } else {
+          const clip = await page.evaluate(() => {
+            const top = document.getElementById('plot-heading').getBoundingClientRect().top + window.scrollY - 8;
+            const controls = document.querySelectorAll('.plot-controls');
+            const bottom = controls[controls.length - 1].getBoundingClientRect().bottom + window.scrollY + 8;
+            return { x: 0, y: top, width: 390, height: bottom - top };
+          });
+          await page.screenshot({ path: file, fullPage: true, clip });
+        }
+        const png = fs.readFileSync(file);
+        assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
+        // The width the picture was taken at, from the PNG's header.
+        assert.equal(png.readUInt32BE(16), shot.options.viewport.width * (shot.options.deviceScaleFactor || 1));
+        if (process.env.VIEWS_SCREENSHOTS) fs.copyFileSync(file, path.join(process.env.VIEWS_SCREENSHOTS, shot.name));
+        fs.rmSync(path.dirname(file), { recursive: true, force: true });
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
