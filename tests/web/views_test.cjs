@@ -507,6 +507,33 @@ test('dark: the page and the plots in dark colours', async () => {
   }
 });
 
+test('forced colours: the plots drawn in the system\'s text colour', async () => {
+  const browser = await openPage('en-US', { ...DESKTOP, forcedColors: 'active' });
+  const { page } = browser;
+  try {
+    await run(page, '1.618033989', '0.001');
+    const drawn = await page.evaluate(() => {
+      const probe = document.createElement('span');
+      probe.style.color = 'CanvasText';
+      document.body.append(probe);
+      const [r, g, b] = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+      probe.remove();
+      const canvas = document.querySelector('#plot canvas');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let text = 0;
+      let old = 0;
+      for (let at = 0; at < pixels.length; at += 4) {
+        if (pixels[at] === r && pixels[at + 1] === g && pixels[at + 2] === b && pixels[at + 3] === 255) text += 1;
+        if (pixels[at] === 0x1f && pixels[at + 1] === 0x5f && pixels[at + 2] === 0xbf) old += 1;
+      }
+      return { text, old };
+    });
+    assert.ok(drawn.text > 100 && drawn.old === 0, JSON.stringify(drawn));
+  } finally {
+    await browser.close();
+  }
+});
+
 test('a 32 px default font size makes the page and the plots larger', async () => {
   const browser = await openPage('en-US', DESKTOP, { fontSize: 32 });
   const { page } = browser;
@@ -514,10 +541,14 @@ test('a 32 px default font size makes the page and the plots larger', async () =
     await run(page, '1.618033989', '0.001');
     const sizes = await page.evaluate(() => ({
       root: parseFloat(getComputedStyle(document.documentElement).fontSize),
+      text: parseFloat(getComputedStyle(document.querySelector('.counters dd')).fontSize),
+      caption: parseFloat(getComputedStyle(document.getElementById('plot-text')).fontSize),
       box: parseFloat(getComputedStyle(document.getElementById('tr')).fontSize),
       plot: document.querySelector('#plot canvas').getBoundingClientRect().height,
     }));
     assert.equal(sizes.root, 32);
+    assert.equal(sizes.text, 32);
+    assert.ok(sizes.caption > 28, JSON.stringify(sizes));
     assert.equal(sizes.box, 38);
     assert.ok(sizes.plot >= 15 * 32 - 1, JSON.stringify(sizes));
   } finally {
