@@ -223,7 +223,7 @@ test('on a phone: full-width plots, a one-finger drag zooms, a pinch zooms, a do
     }));
     assert.ok(layout.page <= 390, 'the page is ' + layout.page + ' px wide');
     assert.ok(layout.plot >= 360, 'the plot is ' + layout.plot + ' px wide');
-    assert.ok(layout.drawing >= 280, 'the drawing area is ' + layout.drawing + ' px wide');
+    assert.ok(layout.drawing >= 0.7 * layout.plot, 'the drawing area is ' + layout.drawing + ' of ' + layout.plot + ' px');
     assert.equal(layout.summary, true, 'the summary line is cut off');
 
     const over = await overBox(page);

@@ -171,6 +171,13 @@ function termAxis(shown, geometry, withLabel) {
   };
 }
 
+// On narrow plots the value axis is named above the plot, not beside it,
+// which leaves the room to the drawing.
+function nameTheAxis(u, text) {
+  const title = u.root.querySelector('.u-title');
+  if (title && title.textContent !== text) title.textContent = text;
+}
+
 function sumAxis(shown, geometry) {
   let ticks = { labels: [], offset: false };
   const t = texts();
@@ -187,9 +194,9 @@ function sumAxis(shown, geometry) {
     splits: (u, index, min, max) => {
       const most = Math.max(2, Math.floor(u.bbox.height / (window.devicePixelRatio || 1) / geometry.valueSpace));
       ticks = valueTicks(min, max, most, shown.walk.target);
-      if (!geometry.compact) {
-        axis.label = ticks.offset ? t.sumOffsetAxis(readerNumber(shown.walk.target, page.separator)) : t.sumAxis;
-      }
+      const target = readerNumber(shown.walk.target, page.separator);
+      if (geometry.compact) nameTheAxis(u, ticks.offset ? t.sumOffsetAxisShort(target) : t.sumAxisShort);
+      else axis.label = ticks.offset ? t.sumOffsetAxis(target) : t.sumAxis;
       return ticks.values;
     },
     values: () => ticks.labels.map((label) => label.replace('.', page.separator)),
@@ -226,10 +233,10 @@ function geometryOf(width) {
   return {
     compact: small,
     colours: plotColours(),
-    font: Math.round(0.75 * rem) + 'px system-ui, "DejaVu Sans", sans-serif',
+    font: Math.round((small ? 0.7 : 0.75) * rem) + 'px system-ui, "DejaVu Sans", sans-serif',
     labelFont: Math.round(0.8 * rem) + 'px system-ui, "DejaVu Sans", sans-serif',
-    labelSize: Math.round(1.3 * rem),
-    valueAxisSize: Math.round((small ? 3.7 : 5.4) * rem),
+    labelSize: Math.round((small ? 1.1 : 1.3) * rem),
+    valueAxisSize: Math.round((small ? 4.2 : 5.4) * rem),
     termAxisSize: Math.round(2 * rem),
     termSpace: (small ? 3.6 : 5) * rem,
     valueSpace: 2 * rem,
@@ -316,6 +323,7 @@ function zoomOnTheSelection(shown) {
 
 function sumOptions(shown, geometry, width, data, onDrawn) {
   return {
+    ...(geometry.compact ? { title: texts().sumAxisShort } : {}),
     width,
     height: geometry.sumHeight,
     legend: { show: false },
@@ -336,6 +344,7 @@ function sumOptions(shown, geometry, width, data, onDrawn) {
 
 function distanceOptions(shown, geometry, width, data) {
   return {
+    ...(geometry.compact ? { title: texts().distanceAxisShort } : {}),
     width,
     height: geometry.distanceHeight,
     legend: { show: false },

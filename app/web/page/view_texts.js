@@ -5,6 +5,9 @@
 
 const TEXTS = {
   en: {
+    sumAxisShort: 'sum',
+    sumOffsetAxisShort: (target) => 'sum − ' + target,
+    distanceAxisShort: '|sum − target|',
     sumAxis: 'partial sum',
     sumOffsetAxis: (target) => 'partial sum − ' + target,
     distanceAxis: '|partial sum − target|',
@@ -38,6 +41,9 @@ const TEXTS = {
     noSuchTerm: (terms) => 'Type a term number from 1 to ' + terms + '.',
   },
   de: {
+    sumAxisShort: 'Summe',
+    sumOffsetAxisShort: (target) => 'Summe − ' + target,
+    distanceAxisShort: '|Summe − Ziel|',
     sumAxis: 'Partialsumme',
     sumOffsetAxis: (target) => 'Partialsumme − ' + target,
     distanceAxis: '|Partialsumme − Ziel|',
@@ -71,6 +77,9 @@ const TEXTS = {
     noSuchTerm: (terms) => 'Geben Sie eine Gliednummer von 1 bis ' + terms + ' ein.',
   },
   pl: {
+    sumAxisShort: 'suma',
+    sumOffsetAxisShort: (target) => 'suma − ' + target,
+    distanceAxisShort: '|suma − cel|',
     sumAxis: 'suma częściowa',
     sumOffsetAxis: (target) => 'suma częściowa − ' + target,
     distanceAxis: '|suma częściowa − cel|',
