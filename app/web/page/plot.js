@@ -2,7 +2,6 @@
 // drawThePlot), its zoom and its description.
 import { view, page } from './view.js';
 import { thinnedSums } from './thinning.js';
-import { plotDescription } from './texts.js';
 
 const PLOT_HEIGHT = 340;
 const SUM_LINE = '#1f5fbf';
@@ -19,7 +18,7 @@ export function startThePlot() {
 
 // The plot's text for a run, shown before the plot is drawn.
 export function describeThePlot(shown) {
-  view.plotText.textContent = plotDescription(shown.walk);
+  view.plotText.textContent = page.words.plotDescription(shown.walk);
 }
 
 // Nothing of the plot of an earlier run stays.
