@@ -4,8 +4,9 @@
  * RearrangeCore; under node, require() returns the same object.
  *
  *   RearrangeCore.load({wasmBinary?, locateFile?}) -> Promise<core>
- *     Browser: loads rearrange.js (the module's loader) from beside this
- *     script unless it is loaded already (global RearrangeModule); the loader
+ *     Browser (a page or a worker): loads rearrange.js (the module's loader)
+ *     from beside this script (in a worker: beside the worker's script)
+ *     unless it is loaded already (global RearrangeModule); the loader
  *     fetches rearrange.wasm from beside itself. Node: reads rearrange.wasm
  *     beside this file. wasmBinary (ArrayBuffer or Uint8Array) takes the
  *     place of the fetch or read; locateFile(name) -> URL or path of
@@ -52,6 +53,10 @@
  *
  *   core.version() -> the project's version, '1.0.0' for instance.
  *
+ *   core.largestReachableMagnitude() -> the sum of every positive term a walk
+ *     may take, as the walk adds them: a target of larger magnitude ends with
+ *     'positive-terms-used-up'.
+ *
  *   RearrangeCore.DOCUMENT, RearrangeCore.SUMMARY: the two files' names, the
  *   keys of result.files. RearrangeCore.ENDINGS: the endings a walk can
  *   have, in the core's numbering. RearrangeCore.asciiText(bytes): ASCII
@@ -84,10 +89,20 @@
     return options.locateFile ? options.locateFile(name) : besideThisScript(name);
   }
 
-  // The loader's factory: required under node, a script element in a page.
+  // The loader's factory: required under node, imported in a worker, a
+  // script element in a page.
   function loadFactory(options) {
     if (inNode) return Promise.resolve(require(locate(options, 'rearrange.js')));
     if (typeof root.RearrangeModule === 'function') return Promise.resolve(root.RearrangeModule);
+    if (typeof document === 'undefined' && typeof importScripts === 'function') {
+      try {
+        importScripts(locate(options, 'rearrange.js'));
+      } catch (error) {
+        return Promise.reject(new Error('rearrange.js could not be loaded: ' + (error && error.message ? error.message : error)));
+      }
+      return typeof root.RearrangeModule === 'function' ? Promise.resolve(root.RearrangeModule)
+        : Promise.reject(new Error('rearrange.js did not define RearrangeModule'));
+    }
     return new Promise(function (resolve, reject) {
       var script = document.createElement('script');
       script.src = locate(options, 'rearrange.js');
@@ -216,6 +231,12 @@
       return new Core(instance);
     });
   }
+
+  // The sum of every positive term a walk may take: the largest target
+  // magnitude it can reach before the positive terms are used up.
+  Core.prototype.largestReachableMagnitude = function () {
+    return this.instance._rs_largest_reachable_magnitude();
+  };
 
   Core.prototype.version = function () {
     var m = this.instance;

@@ -5,10 +5,14 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calculation_run.h"
+#include "calc/term_table.h"
+#include "calc/walk.h"
 #include "platform/start_up.h"
 #include "platform/web/memory_files.h"
 #include "press.h"
@@ -34,6 +38,25 @@ int EndingNumber(const std::optional<rs::WalkEnding>& ending) {
         case rs::WalkEnding::kNegativeTermsUsedUp: return 2;
     }
     return -1;
+}
+
+// A walk nobody watches.
+class UnwatchedSteps final : public rs::WalkSteps {
+public:
+    void PositiveTerm(std::int32_t, double) override {}
+    void NegativeTerm(std::int32_t, double) override {}
+};
+
+// The largest target magnitude a walk can reach: the sum of every positive
+// term it may take, added as the walk adds them (towards a target it never
+// passes, so that it ends when the positive terms are used up).
+double LargestReachableMagnitude() {
+    static const double magnitude = [] {
+        const std::vector<double> table = rs::BuildTermTable();
+        UnwatchedSteps steps;
+        return rs::WalkRearrangement(table, std::numeric_limits<double>::max(), 1.0, steps).runningSum;
+    }();
+    return magnitude;
 }
 
 }  // namespace
@@ -71,6 +94,8 @@ EMSCRIPTEN_KEEPALIVE const double* rs_step_sums() { return lastPress.sums.data()
 EMSCRIPTEN_KEEPALIVE int rs_ending() { return EndingNumber(lastPress.ending); }
 EMSCRIPTEN_KEEPALIVE double rs_target() { return lastPress.target; }
 EMSCRIPTEN_KEEPALIVE double rs_tolerance() { return lastPress.tolerance; }
+
+EMSCRIPTEN_KEEPALIVE double rs_largest_reachable_magnitude() { return LargestReachableMagnitude(); }
 
 EMSCRIPTEN_KEEPALIVE const char* rs_version() { return RIEMANN_VERSION; }
 EMSCRIPTEN_KEEPALIVE int rs_version_length() { return static_cast<int>(sizeof RIEMANN_VERSION - 1); }

@@ -21,7 +21,9 @@
 //    time the page did not respond), from the browser's long-task entries.
 // 3. Bytes on the wire before the first result is shown, gzip-compressed as
 //    a server would send them (response bodies; the headers not counted).
-//    Bound: 250 KB.
+//    Bound: 250 KB. The offline copy the service worker makes after the
+//    first result (its requests carry ?precache=) is counted apart, and so
+//    is a repeat visit, a reload once that copy is made. Bound: 5 KB.
 // Medians over ROUNDS (default 7) fresh pages. Prints the figures; it
 // asserts nothing.
 'use strict';
@@ -120,9 +122,32 @@ function bytesOf(entries) {
   return entries.reduce((sum, entry) => sum + entry.bytes, 0);
 }
 
+const isOfflineCopy = (entry) => (entry.query || '').startsWith('?precache=');
+
+// A reload of a page whose service worker keeps the site: the bytes it sent.
+async function repeatVisitBytes(context, server) {
+  const visitStart = server.log.length;
+  const page = await freshPage(context, server.url);
+  await page.click('#calculate');
+  await page.waitForSelector('html[data-state="result"]', { timeout: 120000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.waitForLoadState('networkidle');
+  const offline = bytesOf(server.log.slice(visitStart).filter(isOfflineCopy));
+  const logStart = server.log.length;
+  await page.reload();
+  await page.waitForSelector('html[data-state="ready"], html[data-state="result"]');
+  await page.waitForLoadState('networkidle');
+  const entries = server.log.slice(logStart);
+  await page.close();
+  return { bytes: bytesOf(entries), files: entries.map((entry) => entry.path), offline };
+}
+
 async function main() {
   const server = await startServer({ root: siteArgument, gzip: true, routes: CORE_ONLY });
-  const browser = await openBrowser('en-US');
+  // The rounds without the service worker, so that every fresh page loads
+  // from the server, as a first visit does.
+  const browser = await openBrowser('en-US', { serviceWorkers: 'block' });
   const figures = {
     pageInteractive: [], coreInteractive: [], firstPlot: [], firstAll: [], laterPlot: [], laterAll: [], coreRun: [],
     frozen: [], seriesTurn: [],
@@ -150,8 +175,11 @@ async function main() {
       figures.frozen.push(first.frozen);
       const resultBytes = bytesOf(server.log.slice(logStart));
       await page.waitForLoadState('networkidle');
-      const settledBytes = bytesOf(server.log.slice(logStart));
-      if (!bytes) bytes = { form: formBytes, result: resultBytes, settled: settledBytes, files: server.log.slice(logStart) };
+      const afterResult = server.log.slice(logStart);
+      const settledBytes = bytesOf(afterResult.filter((entry) => !isOfflineCopy(entry)));
+      if (!bytes) {
+        bytes = { form: formBytes, result: resultBytes, settled: settledBytes, files: server.log.slice(logStart) };
+      }
       const later = await pressWorstCase(page);
       figures.laterPlot.push(later.plot);
       figures.laterAll.push(later.all);
@@ -159,6 +187,13 @@ async function main() {
       const turn = await turnTheSeries(page);
       if (turn !== null) figures.seriesTurn.push(turn);
       await page.close();
+    }
+    // The service worker made its copy in the rounds' browser: a fresh one.
+    const visitBrowser = await openBrowser('en-US');
+    try {
+      bytes.repeat = await repeatVisitBytes(visitBrowser.context, server);
+    } finally {
+      await visitBrowser.close();
     }
   } finally {
     await browser.close();
@@ -194,8 +229,11 @@ async function main() {
     'gzipped bytes:         form ' + kb(bytes.form) + ', up to the first result shown ' + kb(bytes.result) +
       ', with everything it loaded after (fonts) ' + kb(bytes.settled) + ' (' +
       (bytes.settled <= 250000 ? 'within' : 'OVER') + ' 250 KB)',
+    'offline copy (after the first result): ' + kb(bytes.repeat.offline),
+    'repeat visit:          ' + kb(bytes.repeat.bytes) + ' (' + (bytes.repeat.bytes <= 5000 ? 'within' : 'OVER') +
+      ' 5 KB): ' + bytes.repeat.files.join(' '),
     'files sent for the first result:',
-    ...bytes.files.map((entry) => '  ' + entry.path + '  ' + kb(entry.bytes)),
+    ...bytes.files.filter((entry) => !isOfflineCopy(entry)).map((entry) => '  ' + entry.path + '  ' + kb(entry.bytes)),
   ];
   process.stdout.write(lines.join('\n') + '\n');
 }

@@ -75,6 +75,8 @@ vendor() {  # package file...
 }
 vendor katex katex.min.js katex.min.css fonts
 vendor uplot uPlot.iife.min.js uPlot.min.css
+# The service worker's list of the site's files and its version.
+node "$web_dir/stamp_service_worker.cjs" "$dir/site"
 (cd "$dir/site" && zip -q -r -X "$dir/site.zip" .)
 
 # The command line for Node.js.

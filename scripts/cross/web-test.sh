@@ -6,8 +6,8 @@
 #      rearrange (DIR/host) on the named table of typed texts
 #      (tests/support/typed_text_cases.tsv, through
 #      scripts/cross/compare-documents.sh): documents, messages, exit codes;
-#      then the arguments, the locale variables, and the files a failure
-#      leaves beside those of an earlier run;
+#      then the arguments, the locale variables, the files a failure
+#      leaves beside those of an earlier run, and a folder it may not write;
 #   3. the page's modules that need no page under node (node --test
 #      tests/web/modules/), then the page in headless Chromium:
 #      node tests/web/page_test.cjs DIR/site DIR/host/bin/rearrange
@@ -118,8 +118,26 @@ for row in "${sequences[@]}"; do
     differing=$((differing + 1))
   fi
 done
+
+# 2c. A folder the program may not write: the same message and exit code.
+# Root writes anywhere, so as root both run as the user nobody.
+as_a_user=()
+if ((EUID == 0)); then as_a_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+locked=$work/locked
+mkdir -p "$locked/native" "$locked/node"
+chmod 555 "$locked/native" "$locked/node"
+(cd "$locked/native" && "${as_a_user[@]}" "$native" 1 0.001 >/dev/null 2>"$work/locked.native"; echo $? >>"$work/locked.native")
+(cd "$locked/node" && "${as_a_user[@]}" "$node" "$node_cli" 1 0.001 >/dev/null 2>"$work/locked.node"; echo $? >>"$work/locked.node")
+if cmp -s "$work/locked.native" "$work/locked.node" && grep -q '^File access denied\.$' "$work/locked.native"; then
+  echo "same: a folder it may not write ($(head -n 1 "$work/locked.native"))"
+else
+  echo "DIFFERENT: a folder it may not write"
+  diff "$work/locked.native" "$work/locked.node"
+  differing=$((differing + 1))
+fi
+chmod 755 "$locked/native" "$locked/node"
 ((differing == 0)) || status=1
-sequence_summary="Arguments and runs in turn compared with the native front end: ${#sequences[@]}, differing: $differing"
+sequence_summary="Arguments and runs in turn compared with the native front end: $((${#sequences[@]} + 1)), differing: $differing"
 
 # 3. The page's modules under node, then the page, through the hook the
 # page's tests provide.

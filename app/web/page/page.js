@@ -4,15 +4,21 @@
 // WebAssembly core behind RearrangeCore (core.js); this module only hands it
 // the two texts and the decimal separator and shows what it returns.
 import { view, page, afterNextPaint } from './view.js';
-import { readerLanguage, decimalSeparatorOf, grouped } from './reader.js';
+import { Calculation } from './calculation.js';
+import { readerLanguage, decimalSeparatorOf } from './reader.js';
 import { describeTheWalk } from './walk.js';
-import { counterRows, separatorNote } from './texts.js';
+import { pageLanguageOf, wordsFor, shortenedForTheDialog } from './texts.js';
+import { helpFor } from './help.js';
+import { addressFor, textsOf, startingPoints } from './address.js';
 import { startThePlot, describeThePlot, drawThePlot, clearThePlot } from './plot.js';
 import { startThePlayControl, clearThePlayControl } from './play.js';
 import { startTheSeries, showTheSeries, clearTheSeries } from './series.js';
 
 const DEFAULT_TARGET = ['1', '618033989'];
 const DEFAULT_TOLERANCE = ['0', '001'];
+const PROGRESS_AFTER_MS = 200;   // a press that takes longer shows that it is still working
+const CHOSEN_LANGUAGE = 'page-language';   // the switch's choice, kept in the browser's storage
+const OFFLINE_COPY_AFTER_MS = 5000;   // without a press, the offline copy is made this long after start-up
 
 // ---------------------------------------------------------------------------
 // The decimal separator of the reader's language
@@ -32,7 +38,90 @@ function followReaderLanguage() {
   for (const [box, parts] of [[view.target, DEFAULT_TARGET], [view.tolerance, DEFAULT_TOLERANCE]]) {
     if (firstTime || box.value === writtenWith(parts, previous)) box.value = writtenWith(parts, page.separator);
   }
-  view.separatorNote.textContent = separatorNote(page.separator, page.language);
+  showTheTexts();
+}
+
+// ---------------------------------------------------------------------------
+// The page's own texts in the reader's language (or the one the switch chose)
+
+function chosenLanguage() {
+  try {
+    return localStorage.getItem(CHOSEN_LANGUAGE);
+  } catch (error) {
+    return null;   // no storage (a private window, say): the browser's languages decide
+  }
+}
+
+function chooseLanguage() {
+  try {
+    localStorage.setItem(CHOSEN_LANGUAGE, view.language.value);
+  } catch (error) {
+    // Not kept, but followed all the same.
+  }
+  showTheTexts();
+}
+
+function showTheTexts() {
+  const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+  const words = wordsFor(chosenLanguage() || pageLanguageOf(languages), page.separator);
+  page.words = words;
+  document.documentElement.lang = words.language;
+  view.language.value = words.language;
+  for (const element of document.querySelectorAll('[data-text]')) {
+    const text = words.static[element.dataset.text];
+    if (typeof text === 'string') element.textContent = text;
+  }
+  for (const element of document.querySelectorAll('[data-text-aria-label]')) {
+    element.setAttribute('aria-label', words.static[element.dataset.textAriaLabel]);
+  }
+  view.separatorNote.textContent = words.separatorNote(page.language);
+  view.reach.textContent = words.reach(page.largestReachableMagnitude);
+  showTheStartingPoints();
+  if (page.shown) showTheWordsOfTheResult(page.shown);
+  if (page.failure) showTheFailureWords();
+}
+
+// Links that fill the boxes and press, in the reader's separator.
+function showTheStartingPoints() {
+  const links = startingPoints(page.separator).map(([key, target, epsilon]) => {
+    const link = document.createElement('a');
+    link.href = addressFor(target, epsilon);
+    link.textContent = page.words.pointLabel(key, target, epsilon);
+    link.addEventListener('click', (event) => {
+      event.preventDefault();
+      pressWith(target, epsilon);
+    });
+    return link;
+  });
+  const parts = [];
+  links.forEach((link, at) => parts.push(...(at > 0 ? [' · ', link] : [link])));
+  view.startingPoints.replaceChildren(...parts);
+}
+
+// ---------------------------------------------------------------------------
+// The address: #target=...&epsilon=... fills the boxes and presses
+
+function pressWith(target, epsilon) {
+  view.target.value = target;
+  view.tolerance.value = epsilon;
+  press();
+}
+
+function pressFromTheAddress() {
+  const texts = textsOf(location.hash);
+  if (!texts || !page.calculation) return;
+  if (texts.target === view.target.value && texts.epsilon === view.tolerance.value && page.shown) return;
+  pressWith(texts.target, texts.epsilon);
+}
+
+async function copyTheLink() {
+  const link = location.href;
+  try {
+    await navigator.clipboard.writeText(link);
+    view.linkCopied.textContent = page.words.static.linkCopied;
+  } catch (error) {
+    view.linkCopied.textContent = page.words.static.copyThisLink + ' ' + link;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -45,6 +134,9 @@ function setState(name) {
 function start() {
   followReaderLanguage();
   window.addEventListener('languagechange', followReaderLanguage);
+  view.language.addEventListener('change', chooseLanguage);
+  window.addEventListener('hashchange', pressFromTheAddress);
+  view.copyLink.addEventListener('click', copyTheLink);
   view.form.addEventListener('focusin', fetchTheLibraries);
   view.form.addEventListener('pointerdown', fetchTheLibraries);
   view.form.addEventListener('submit', (event) => {
@@ -65,33 +157,41 @@ function start() {
   loadTheCore();
 }
 
-// start.js began loading the core before the page was laid out.
+// start.js began loading the core in its worker before the page was laid out.
 function loadTheCore() {
-  if (typeof RearrangeCore === 'undefined') {
-    coreFailedToLoad(new Error('core.js did not load'));
+  if (!window.coreStarting) {
+    coreFailedToLoad(new Error('start.js did not start the core'));
     return;
   }
-  const loading = window.coreLoading || RearrangeCore.load({});
-  loading.then((core) => {
-    page.core = core;
+  const calculation = new Calculation(window.coreStarting);
+  calculation.ready.then((ready) => {
+    page.calculation = calculation;
+    page.largestReachableMagnitude = ready.largestReachableMagnitude;
+    view.reach.textContent = page.words.reach(page.largestReachableMagnitude);
     view.calculate.disabled = false;
+    delete view.status.dataset.text;
     view.status.textContent = '';
     setState('ready');
     performance.mark('form-interactive');
+    setTimeout(keepAnOfflineCopy, OFFLINE_COPY_AFTER_MS);
+    pressFromTheAddress();
   }, coreFailedToLoad);
 }
 
 function coreFailedToLoad(error) {
-  view.status.textContent = 'The calculation core could not be loaded: ' + (error && error.message ? error.message : error);
+  delete view.status.dataset.text;
+  view.status.textContent = page.words.coreFailed(error && error.message ? error.message : error);
   setState('core-failed');
 }
 
 // ---------------------------------------------------------------------------
 // A press of "Calculate !"
 
+// A press while an earlier one is still running supersedes it: the earlier
+// run's result is never shown.
 async function press() {
-  if (!page.core || page.busy) return;
-  page.busy = true;
+  if (!page.calculation) return;
+  const number = ++page.presses;
   for (const mark of ['press', 'plot-drawn', 'result-shown']) performance.clearMarks(mark);
   performance.mark('press');
   // KaTeX and the plot come over the network while the core runs; they
@@ -99,26 +199,28 @@ async function press() {
   startLoadingTheLibraries();
   clearTheResult();
   setState('busy');
-  view.status.textContent = 'Calculating…';
-  await afterNextPaint();
-  const run = runTheCore(view.target.value, view.tolerance.value);
-  try {
-    if (run.ok) {
-      await showTheResult(run);
-    } else {
-      view.status.textContent = '';
-      showTheFailure(run.failureText);
-    }
-  } finally {
-    page.busy = false;
+  view.status.textContent = page.words.calculating;
+  const progress = setTimeout(() => { view.progress.hidden = false; }, PROGRESS_AFTER_MS);
+  const targetText = view.target.value;
+  const toleranceText = view.tolerance.value;
+  history.replaceState(null, '', addressFor(targetText, toleranceText));
+  const run = await runTheCore(targetText, toleranceText);
+  if (number !== page.presses) return;
+  clearTimeout(progress);
+  view.progress.hidden = true;
+  if (run.ok) {
+    await showTheResult(run);
+  } else {
+    view.status.textContent = '';
+    showTheFailure(run.failureText, helpFor(run.failureText, targetText, toleranceText, page.separator));
   }
 }
 
-function runTheCore(targetText, toleranceText) {
+async function runTheCore(targetText, toleranceText) {
   try {
-    return page.core.run(targetText, toleranceText, page.separator);
+    return await page.calculation.run(targetText, toleranceText, page.separator);
   } catch (error) {
-    // The core turns every failure of a run into failureText; an exception
+    // The worker turns every failure of a run into failureText; an exception
     // here is a fault of the page or the core itself, shown all the same.
     return { ok: false, failureText: String(error && error.message ? error.message : error) };
   }
@@ -127,12 +229,24 @@ function runTheCore(targetText, toleranceText) {
 // ---------------------------------------------------------------------------
 // The failure dialog
 
-function showTheFailure(text) {
+// A text too long to show (a paste of megabytes, echoed in the message) is
+// shown shortened in its middle.
+function showTheFailure(text, help) {
   page.focusBeforeFailure = document.activeElement;
-  view.failureText.textContent = text;
+  page.failure = { text, help };
+  showTheFailureWords();
   setState('failure');
   view.failure.showModal();
   view.failureOk.focus();
+}
+
+// The message as the desktop shows it (shortened when too long to show),
+// and under it one line of help in the reader's language.
+function showTheFailureWords() {
+  const { text, help } = page.failure;
+  view.failureText.textContent = shortenedForTheDialog(text, page.words.leftOut);
+  view.failureHelp.textContent = page.words.help(help);
+  view.failureHelp.hidden = view.failureHelp.textContent === '';
 }
 
 // A click on the backdrop or the dialog's frame leaves the focus on OK, as
@@ -153,6 +267,7 @@ function enterClosesTheFailure(event) {
 }
 
 function failureClosed() {
+  page.failure = null;
   setState('ready');
   const back = page.focusBeforeFailure;
   page.focusBeforeFailure = null;
@@ -175,6 +290,8 @@ function clearTheResult() {
   view.downloadTxt.href = '#';
   view.summary.textContent = '';
   view.counters.replaceChildren();
+  view.explanations.replaceChildren();
+  view.linkCopied.textContent = '';
 }
 
 // ---------------------------------------------------------------------------
@@ -203,15 +320,9 @@ function downloadTaken() {
 async function showTheResult(run) {
   const shown = { run, walk: describeTheWalk(run), urls: [] };
   page.shown = shown;
-  const tex = run.files[RearrangeCore.DOCUMENT];
-  const txt = run.files[RearrangeCore.SUMMARY];
   view.summary.textContent = run.summary;
-  view.sizeTex.textContent = '(' + grouped(tex.length) + ' bytes)';
-  view.sizeTxt.textContent = '(' + grouped(txt.length) + ' bytes)';
-  showTheCounters(shown.walk);
-  describeThePlot(shown);
+  showTheWordsOfTheResult(shown);
   view.result.hidden = false;
-  view.status.textContent = 'Done: ' + shown.walk.terms + ' terms written. The result is below.';
 
   try {
     await loadThePlotLibrary();
@@ -239,13 +350,32 @@ async function typesetWhenLoaded(shown) {
   if (typeof katex !== 'undefined') showTheSeries(shown);
   performance.mark('result-shown');
   setState('result');
+  keepAnOfflineCopy();
 }
 
 // ---------------------------------------------------------------------------
 // Counters
 
+// What the page writes itself of a run, in the page's language: again when
+// the language changes.
+function showTheWordsOfTheResult(shown) {
+  const words = page.words;
+  view.sizeTex.textContent = words.bytes(shown.run.files[RearrangeCore.DOCUMENT].length);
+  view.sizeTxt.textContent = words.bytes(shown.run.files[RearrangeCore.SUMMARY].length);
+  view.status.textContent = words.done(shown.walk.terms);
+  showTheCounters(shown.walk);
+  describeThePlot(shown);
+  const lines = words.explanations(shown.walk, page.largestReachableMagnitude).map(([key, text]) => {
+    const line = document.createElement('p');
+    line.dataset.explains = key;
+    line.textContent = text;
+    return line;
+  });
+  view.explanations.replaceChildren(...lines);
+}
+
 function showTheCounters(walk) {
-  const items = counterRows(walk).map(([name, value]) => {
+  const items = page.words.counterRows(walk).map(([name, value]) => {
     const group = document.createElement('div');
     const term = document.createElement('dt');
     const detail = document.createElement('dd');
@@ -255,6 +385,20 @@ function showTheCounters(walk) {
     return group;
   });
   view.counters.replaceChildren(...items);
+}
+
+// ---------------------------------------------------------------------------
+// Offline: the service worker (sw.js) keeps a copy of the whole site. It is
+// registered once the first result is shown, or a while after start-up, so
+// that its download never competes with the form or a first press.
+
+function keepAnOfflineCopy() {
+  if (page.offlineCopy || !('serviceWorker' in navigator)) return;
+  page.offlineCopy = navigator.serviceWorker.register('sw.js').catch((error) => {
+    // The page works as well without; only the offline copy is missing.
+    page.offlineCopy = null;
+    console.warn('No offline copy: ' + error.message);
+  });
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 import { view, page } from './view.js';
 import { redrawThePlot } from './plot.js';
 import { playedTerms } from './scales.js';
-import { viewTexts } from './view_texts.js';
+import { viewTexts, whenTheLanguageIsSet } from './view_texts.js';
 
 const announcement = document.getElementById('play-announcement');
 const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -19,6 +19,11 @@ function texts() {
 // Binds the play button; once, at start-up.
 export function startThePlayControl() {
   view.play.addEventListener('click', togglePlay);
+  whenTheLanguageIsSet(() => {
+    const shown = page.shown;
+    view.play.textContent = shown && shown.play ? texts().stop : texts().play;
+    if (shown && view.playPosition.textContent) view.playPosition.textContent = positionText(shown);
+  });
 }
 
 // Stops a run's playing and clears the position shown.

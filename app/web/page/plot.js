@@ -73,9 +73,14 @@ export function startThePlot() {
   }
 }
 
-// The plots' window for a run, before the plots are drawn; the caption
-// comes with them.
+// Before the plots are drawn: their window for a run (the caption comes
+// with them). Once they are drawn (the page's language changed): the plots
+// made again with the new texts, in the window they show.
 export function describeThePlot(shown) {
+  if (shown.plot) {
+    drawAgain();
+    return;
+  }
   shown.window = { from: 1, to: Math.max(shown.walk.terms, 1) };
   shown.drawn = shown.walk.terms;
 }
@@ -430,7 +435,7 @@ export function redrawThePlot(shown) {
 // the plots are made again.
 function drawAgain() {
   const shown = page.shown;
-  if (!shown || !shown.plot) return;
+  if (!shown || !shown.plot || shown.play) return;
   shown.plot.destroy();
   shown.distancePlot.destroy();
   makeThePlots(shown, () => {});

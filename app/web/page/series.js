@@ -6,7 +6,7 @@
 import { view, page } from './view.js';
 import { displaysOf, readDisplay } from './lines.js';
 import { firstTerms, displayOfTerm, pageAt } from './series_window.js';
-import { viewTexts, groupedCount } from './view_texts.js';
+import { viewTexts, groupedCount, whenTheLanguageIsSet } from './view_texts.js';
 
 const LINES_A_PAGE = 10;
 
@@ -38,6 +38,10 @@ export function startTheSeries() {
       event.preventDefault();
       goToTheTerm();
     }
+  });
+  whenTheLanguageIsSet(() => {
+    const shown = page.shown;
+    if (shown && shown.seriesPage) writeThePlace(shown, shown.seriesPage);
   });
   view.series.addEventListener('keydown', (event) => {
     if (event.key === 'PageDown') turnTo((at) => at + LINES_A_PAGE);
@@ -117,6 +121,14 @@ function typesetThePage(shown, first) {
   for (let line = lines.first; line < lines.last; ++line) elements.push(typesetDisplay(displays[line], line));
   view.series.replaceChildren(...elements);
   shown.seriesPage = lines;
+  writeThePlace(shown, lines);
+  parts.first.disabled = parts.previous.disabled = lines.first === 0;
+  parts.next.disabled = parts.last.disabled = lines.last >= displays.length;
+}
+
+// Which lines and terms the page shows, said under the buttons.
+function writeThePlace(shown, lines) {
+  const displays = shown.displays;
   const terms = termsOnThePage(shown, lines);
   parts.place.textContent = displays.length === 0 ? '' : texts().seriesPlace({
     first: groupedCount(lines.first + 1),
@@ -126,6 +138,4 @@ function typesetThePage(shown, first) {
     lastTerm: groupedCount(terms.last),
     terms: groupedCount(shown.walk.terms),
   });
-  parts.first.disabled = parts.previous.disabled = lines.first === 0;
-  parts.next.disabled = parts.last.disabled = lines.last >= displays.length;
 }

@@ -8,7 +8,15 @@ export const view = {
   tolerance: $('tepsilon'),
   calculate: $('calculate'),
   status: $('status'),
+  progress: $('progress'),
   separatorNote: $('separator-note'),
+  reach: $('reach'),
+  startingPoints: $('starting-points'),
+  language: $('language'),
+  copyLink: $('copy-link'),
+  linkCopied: $('link-copied'),
+  explanations: $('explanations'),
+  failureHelp: $('failure-help'),
   result: $('result'),
   summary: $('summary'),
   downloadTex: $('download-tex'),
@@ -31,10 +39,14 @@ export const view = {
 };
 
 export const page = {
-  core: null,
+  calculation: null,   // the core in its worker, once loaded
+  largestReachableMagnitude: NaN,
+  presses: 0,          // the number of the latest press; an earlier one's result is not shown
   separator: '.',
-  language: '',
-  busy: false,
+  language: '',        // the browser's first language, which gives the separator
+  words: null,         // the page's texts in its language (texts.js wordsFor)
+  failure: null,       // the failure shown: {text, help}
+  offlineCopy: null,   // the service worker's registration, once asked for
   libraries: { plot: null, typesetter: null, prefetched: false },   // fetched when the form is first used
   shown: null,       // what is on screen of the last good run: {run, walk, urls, ...each view's own}
   focusBeforeFailure: null,

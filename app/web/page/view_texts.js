@@ -1,10 +1,43 @@
 // The texts of the plots, the table of sign changes, the played walk and the
 // series window, in English, German and Polish, chosen by the page's
 // language (the lang of the html element). Numbers in them are written with
-// the reader's decimal separator. Needs no page.
+// the reader's decimal separator. Needs no page, but for
+// whenTheLanguageIsSet, which watches the page's language.
 
 const TEXTS = {
   en: {
+    static: {
+      plotsHeading: 'The walk, plotted',
+      sumPlot: 'The partial sums against the number of terms',
+      distancePlot: 'The distance of the partial sums from the target, on a logarithmic axis',
+      keyDistance: '|partial sum − target|',
+      keyEpsilon: 'epsilon',
+      keyZero: 'exactly zero',
+      duration: 'Duration',
+      seconds3: '3 seconds',
+      seconds10: '10 seconds',
+      seconds30: '30 seconds',
+      minute1: '1 minute',
+      zoomIn: 'Zoom in',
+      zoomOut: 'Zoom out',
+      zoomEnd: 'Zoom on the last 100 terms',
+      zoomReset: 'Whole walk',
+      plotKeys: 'Drag across a plot (with the mouse or one finger) to zoom in on the terms between, or pinch; a ' +
+        'double click or double tap shows the whole walk again. With the focus on the plots, the arrow keys ← → ' +
+        'move along the terms, + and − (or ↑ ↓) zoom, Home shows the whole walk, End the last terms.',
+      changesHeading: 'Where the sign changes',
+      changesHint: 'Each time the sum crosses the target the walk turns to terms of the other sign: the term where ' +
+        'it turns, the partial sum just before it, and the length of the run of terms that ended there.',
+      changesCsv: 'Download the table (CSV)',
+      seriesPagesHint: 'As the document typesets it, one line of the document to a line here, a page of lines at a time.',
+      seriesPages: 'Pages of the series',
+      seriesFirst: 'First lines',
+      seriesPrevious: 'Previous',
+      seriesNext: 'Next',
+      seriesLast: 'Last lines',
+      seriesGoTo: 'Go to term',
+      seriesGo: 'Go',
+    },
     sumAxisShort: 'sum',
     sumOffsetAxisShort: (target) => 'sum − ' + target,
     distanceAxisShort: '|sum − target|',
@@ -41,6 +74,39 @@ const TEXTS = {
     noSuchTerm: (terms) => 'Type a term number from 1 to ' + terms + '.',
   },
   de: {
+    static: {
+      plotsHeading: 'Der Weg als Kurve',
+      sumPlot: 'Die Partialsummen über der Anzahl der Glieder',
+      distancePlot: 'Der Abstand der Partialsummen vom Ziel, auf logarithmischer Achse',
+      keyDistance: '|Partialsumme − Ziel|',
+      keyEpsilon: 'Epsilon',
+      keyZero: 'genau null',
+      duration: 'Dauer',
+      seconds3: '3 Sekunden',
+      seconds10: '10 Sekunden',
+      seconds30: '30 Sekunden',
+      minute1: '1 Minute',
+      zoomIn: 'Vergrößern',
+      zoomOut: 'Verkleinern',
+      zoomEnd: 'Die letzten 100 Glieder',
+      zoomReset: 'Der ganze Weg',
+      plotKeys: 'Ziehen Sie über eine Kurve (mit der Maus oder einem Finger), um die Glieder dazwischen zu vergrößern, ' +
+        'oder spreizen Sie zwei Finger; ein Doppelklick oder Doppeltippen zeigt wieder den ganzen Weg. Mit dem Fokus ' +
+        'auf den Kurven verschieben die Pfeiltasten ← → entlang der Glieder, + und − (oder ↑ ↓) vergrößern und ' +
+        'verkleinern, Pos1 zeigt den ganzen Weg, Ende die letzten Glieder.',
+      changesHeading: 'Wo das Vorzeichen wechselt',
+      changesHint: 'Jedes Mal, wenn die Summe das Ziel überquert, wechselt der Weg zu Gliedern des anderen Vorzeichens: ' +
+        'das Glied, bei dem er wechselt, die Partialsumme unmittelbar davor und die Länge des Laufs, der dort endete.',
+      changesCsv: 'Die Tabelle herunterladen (CSV)',
+      seriesPagesHint: 'So wie das Dokument sie setzt, eine Zeile des Dokuments je Zeile hier, eine Seite von Zeilen auf einmal.',
+      seriesPages: 'Seiten der Reihe',
+      seriesFirst: 'Erste Zeilen',
+      seriesPrevious: 'Zurück',
+      seriesNext: 'Weiter',
+      seriesLast: 'Letzte Zeilen',
+      seriesGoTo: 'Zum Glied',
+      seriesGo: 'Los',
+    },
     sumAxisShort: 'Summe',
     sumOffsetAxisShort: (target) => 'Summe − ' + target,
     distanceAxisShort: '|Summe − Ziel|',
@@ -77,6 +143,38 @@ const TEXTS = {
     noSuchTerm: (terms) => 'Geben Sie eine Gliednummer von 1 bis ' + terms + ' ein.',
   },
   pl: {
+    static: {
+      plotsHeading: 'Droga na wykresie',
+      sumPlot: 'Sumy częściowe względem liczby wyrazów',
+      distancePlot: 'Odległość sum częściowych od celu, na osi logarytmicznej',
+      keyDistance: '|suma częściowa − cel|',
+      keyEpsilon: 'epsilon',
+      keyZero: 'dokładnie zero',
+      duration: 'Czas',
+      seconds3: '3 sekundy',
+      seconds10: '10 sekund',
+      seconds30: '30 sekund',
+      minute1: '1 minuta',
+      zoomIn: 'Powiększ',
+      zoomOut: 'Pomniejsz',
+      zoomEnd: 'Ostatnie 100 wyrazów',
+      zoomReset: 'Cała droga',
+      plotKeys: 'Przeciągnij po wykresie (myszą lub jednym palcem), aby powiększyć wyrazy pomiędzy, albo rozsuń dwa ' +
+        'palce; dwuklik lub podwójne dotknięcie pokazuje znów całą drogę. Gdy wykresy mają fokus, strzałki ← → ' +
+        'przesuwają wzdłuż wyrazów, + i − (lub ↑ ↓) powiększają i pomniejszają, Home pokazuje całą drogę, End ostatnie wyrazy.',
+      changesHeading: 'Gdzie zmienia się znak',
+      changesHint: 'Za każdym razem, gdy suma przekracza cel, droga przechodzi do wyrazów o przeciwnym znaku: wyraz, ' +
+        'przy którym się zmienia, suma częściowa tuż przed nim i długość serii wyrazów, która się tam skończyła.',
+      changesCsv: 'Pobierz tabelę (CSV)',
+      seriesPagesHint: 'Tak, jak składa go dokument: jeden wiersz dokumentu na wiersz tutaj, strona wierszy naraz.',
+      seriesPages: 'Strony szeregu',
+      seriesFirst: 'Pierwsze wiersze',
+      seriesPrevious: 'Wstecz',
+      seriesNext: 'Dalej',
+      seriesLast: 'Ostatnie wiersze',
+      seriesGoTo: 'Idź do wyrazu',
+      seriesGo: 'Idź',
+    },
     sumAxisShort: 'suma',
     sumOffsetAxisShort: (target) => 'suma − ' + target,
     distanceAxisShort: '|suma − cel|',
@@ -119,6 +217,12 @@ const TEXTS = {
 export function viewTexts(language) {
   const primary = String(language || '').toLowerCase().split('-')[0];
   return TEXTS[primary] || TEXTS.en;
+}
+
+// A function run whenever the page's language is set again (the lang of
+// the html element), so that the views can write their texts anew.
+export function whenTheLanguageIsSet(rewrite) {
+  new MutationObserver(rewrite).observe(document.documentElement, { attributes: true, attributeFilter: ['lang'] });
 }
 
 // The languages there are texts for.

@@ -8,7 +8,7 @@ import { readerLanguage, decimalSeparatorOf, grouped } from '../../../app/web/pa
 import { describeTheWalk } from '../../../app/web/page/walk.js';
 import { thinnedSums } from '../../../app/web/page/thinning.js';
 import { displaysOf, readDisplay } from '../../../app/web/page/lines.js';
-import { ENDING_TEXTS } from '../../../app/web/page/texts.js';
+import { ENDING_TEXTS, shortenedForTheDialog } from '../../../app/web/page/texts.js';
 
 const RearrangeCore = createRequire(import.meta.url)('../../../app/web/core.js');
 const ascii = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0));
@@ -139,4 +139,133 @@ test('one name per thing across the core\'s boundary', () => {
   assert.equal(RearrangeCore.asciiText(ascii('a\r\nb')), 'a\r\nb');
   const long = 'x'.repeat(20000) + 'y';
   assert.equal(RearrangeCore.asciiText(ascii(long)), long, 'longer than one slice');
+});
+
+test('a failure text too long for the dialog keeps its start and end, and says how much is left out', async (t) => {
+  const message = (typed) => "'" + typed + "' is not a valid floating point value.";
+  const cases = [
+    { name: 'a short text, whole', text: message('abc'), expected: message('abc') },
+    { name: 'exactly at the limit, whole', text: 'y'.repeat(400), expected: 'y'.repeat(400) },
+    {
+      name: 'one beyond the limit',
+      text: 'a'.repeat(240) + 'b'.repeat(61) + 'c'.repeat(100),
+      expected: 'a'.repeat(240) + ' [… 61 characters left out …] ' + 'c'.repeat(100),
+    },
+    {
+      // An emoji (two UTF-16 units) across the cut is kept whole, on the side it starts.
+      name: 'no surrogate pair cut in two',
+      text: 'a'.repeat(239) + '😀' + 'b'.repeat(1000) + '😀' + 'c'.repeat(99),
+      expected: 'a'.repeat(239) + ' [… 1\u202f002 characters left out …] ' + '😀' + 'c'.repeat(99),
+    },
+  ];
+  for (const row of cases) await t.test(row.name, () => assert.equal(shortenedForTheDialog(row.text), row.expected));
+  await t.test('five megabytes: the desktop\'s message, its middle left out', () => {
+    const typed = '7'.repeat(5 * 1024 * 1024);
+    const shown = shortenedForTheDialog(message(typed));
+    assert.ok(shown.length < 500, String(shown.length));
+    assert.ok(shown.startsWith("'777") && shown.endsWith("777' is not a valid floating point value."), shown);
+  });
+});
+
+test('the address holds the two texts as typed, and reads them back', async (t) => {
+  const { addressFor, textsOf } = await import('../../../app/web/page/address.js');
+  const pairs = [
+    { name: 'a comma', target: '0,5', epsilon: '1e-13', address: '#target=0,5&epsilon=1e-13' },
+    { name: 'a sign and blanks', target: ' +5,E-1 ', epsilon: '-0.001', address: '#target=%20%2B5,E-1%20&epsilon=-0.001' },
+    { name: 'empty texts', target: '', epsilon: '', address: '#target=&epsilon=' },
+    { name: 'the marks of an address', target: 'a&b=c#d', epsilon: '100%', address: '#target=a%26b%3Dc%23d&epsilon=100%25' },
+    { name: 'beyond ASCII', target: 'zł', epsilon: '١', address: '#target=z%C5%82&epsilon=%D9%A1' },
+  ];
+  for (const row of pairs) {
+    await t.test(row.name, () => {
+      assert.equal(addressFor(row.target, row.epsilon), row.address);
+      assert.deepEqual(textsOf(row.address), { target: row.target, epsilon: row.epsilon });
+    });
+  }
+  await t.test('addresses that hold no pair', () => {
+    const cases = ['', '#', '#target=1', '#epsilon=1', '#target=%E0%A4&epsilon=1', '#something-else'];
+    for (const hash of cases) assert.equal(textsOf(hash), null, hash);
+  });
+  await t.test('a plus sign stays a plus sign, the order of the fields does not matter', () => {
+    assert.deepEqual(textsOf('#epsilon=1e-3&target=+1'), { target: '+1', epsilon: '1e-3' });
+  });
+});
+
+test('the help for a failure: what was wrong, from the message and the texts', async () => {
+  const { helpFor } = await import('../../../app/web/page/help.js');
+  const conversion = (typed) => "'" + typed + "' is not a valid floating point value.";
+  const cases = [
+    { name: 'epsilon zero', args: ['Floating point division by zero.', '1', '0', '.'], kind: 'zero-epsilon', box: 'epsilon' },
+    { name: 'epsilon negative', args: ['Invalid floating point operation.', '1', '-1', '.'], kind: 'negative-epsilon', box: 'epsilon' },
+    { name: 'beyond a double', args: ['Floating point overflow.', '1e400', '1', '.'], kind: 'overflow', box: '' },
+    { name: 'a point where a comma is read', args: [conversion('0.5'), '0.5', '1', ','], kind: 'other-separator', box: 'Number', suggestion: '0,5' },
+    { name: 'a comma where a point is read, in epsilon', args: [conversion(' 1,5e-3 '), '1', ' 1,5e-3 ', '.'], kind: 'other-separator', box: 'epsilon', suggestion: '1.5e-3' },
+    { name: 'the other mark but still no number', args: [conversion('1.2.3'), '1.2.3', '1', ','], kind: 'not-a-number', box: 'Number' },
+    { name: 'an empty box', args: [conversion(''), '', '1', '.'], kind: 'empty', box: 'Number' },
+    { name: 'blanks only, in epsilon', args: [conversion('   '), '1', '   ', ','], kind: 'empty', box: 'epsilon' },
+    { name: 'Arabic-Indic digits', args: [conversion('١٫٥'), '١٫٥', '1', '.'], kind: 'digits', box: 'Number' },
+    { name: 'fullwidth digits', args: [conversion('１'), '1', '１', '.'], kind: 'digits', box: 'epsilon' },
+    { name: 'letters', args: [conversion('abc'), 'abc', '1', '.'], kind: 'not-a-number', box: 'Number' },
+    { name: 'a file failure: nothing to add', args: ['File access denied.', '1', '1', '.'], kind: null },
+  ];
+  for (const row of cases) {
+    const help = helpFor(...row.args);
+    if (row.kind === null) {
+      assert.equal(help, null, row.name);
+      continue;
+    }
+    assert.equal(help.kind, row.kind, row.name);
+    assert.equal(help.box, row.box, row.name);
+    if (row.suggestion) assert.equal(help.suggestion, row.suggestion, row.name);
+  }
+});
+
+test('the page\'s languages: chosen from the browser\'s list, every text in each, numbers with the separator', async (t) => {
+  const { pageLanguageOf, wordsFor, numberText, roughlyText, LANGUAGES } = await import('../../../app/web/page/texts.js');
+  await t.test('the first language the page has texts in', () => {
+    const cases = [
+      [['de-DE', 'en-US'], 'de'], [['fr-FR', 'pl'], 'pl'], [['fr-FR', 'ar-EG'], 'en'], [[], 'en'], [undefined, 'en'],
+      [['DE-at'], 'de'], [['english'], 'en'],
+    ];
+    for (const [languages, expected] of cases) assert.equal(pageLanguageOf(languages), expected, String(languages));
+  });
+  await t.test('numbers: the shortest text that reads back, with the separator', () => {
+    const cases = [
+      [1.618033989, ',', '1,618033989'], [1.618033989 + 0.001, '.', '1.6190339889999998'], [8.97e-15, ',', '8,97e-15'],
+      [-0.5, ',', '-0,5'], [10, ',', '10'], [NaN, ',', '—'], [Infinity, '.', '—'],
+    ];
+    for (const [value, separator, expected] of cases) assert.equal(numberText(value, separator), expected);
+    assert.equal(roughlyText(0.0000967098123, ','), '0,0000967098');
+  });
+  const walk = {
+    terms: 18, target: -1.618033989, tolerance: 0.001, positive: 16, negative: 2, crossings: 1, firstSum: -1,
+    finalSum: -1.6181306988220232, distance: 0.0000967, ending: 'crossing',
+    positiveRuns: { runs: 2, longest: 6, shortest: 4, last: 6 }, negativeRuns: { runs: 0, longest: 0, shortest: 0, last: 0 },
+  };
+  const english = wordsFor('en', ',');
+  await t.test('each language has every text English has, and writes the separator', () => {
+    for (const language of LANGUAGES) {
+      const words = wordsFor(language, ',');
+      assert.equal(words.language, language);
+      assert.deepEqual(Object.keys(words.static).sort(), Object.keys(english.static).sort(), language);
+      assert.equal(words.counterRows(walk).length, english.counterRows(walk).length);
+      for (const [name, value] of words.counterRows(walk)) assert.ok(name && value, language + ': ' + name);
+      assert.ok(words.plotDescription(walk).includes('-1,618033989 ± 0,001'), language + ': ' + words.plotDescription(walk));
+      assert.ok(!/\d\.\d/.test(words.plotDescription(walk)), language + ': a point in ' + words.plotDescription(walk));
+      for (const kind of ['zero-epsilon', 'negative-epsilon', 'overflow', 'other-separator', 'empty', 'digits', 'not-a-number']) {
+        const line = words.help({ kind, box: 'Number', separator: ',', suggestion: '0,5' });
+        assert.ok(line && !line.includes('{s}') && !/\d\.\d/.test(line), language + ' ' + kind + ': ' + line);
+      }
+      assert.ok(words.reach(6.391594152724022).includes('6,39'), language);
+      assert.deepEqual(words.explanations(walk, 6.39).map(([key]) => key), ['count', 'labels', 'negative']);
+    }
+  });
+  await t.test('Polish counts take their plural', () => {
+    const polish = wordsFor('pl', ',');
+    const cases = [[1, '(1 bajt)'], [3, '(3 bajty)'], [5, '(5 bajtów)'], [12, '(12 bajtów)'], [22, '(22 bajty)'], [1000, '(1\u202f000 bajtów)']];
+    for (const [count, expected] of cases) assert.equal(polish.bytes(count), expected);
+  });
+  await t.test('an unknown language gives English', () => {
+    assert.equal(wordsFor('xx', '.').language, 'en');
+  });
 });
