@@ -943,7 +943,7 @@ test('after one visit the page works offline: reloaded, it presses and offers th
     await page.waitForSelector('html[data-state="result"]');
     const native = runNative('1,2', '0,01', 'de_DE.UTF-8');
     assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
-    assert.equal(await page.$$eval('#series .katex-display', (displays) => displays.length) > 0, true, 'not typeset offline');
+    assert.equal(await page.$$eval('#series .display math', (displays) => displays.length) > 0, true, 'not typeset offline');
     assert.equal(await page.$$eval('#plot canvas', (canvases) => canvases.length) > 0, true, 'no plot offline');
   } finally {
     await browser.close();

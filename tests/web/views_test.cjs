@@ -269,7 +269,7 @@ test('on a phone: the button on one line, boxes that offer a full keyboard, line
       scrolls: element.scrollWidth > element.clientWidth,
       overflow: getComputedStyle(element).overflowX,
     }));
-    assert.deepEqual(region, { focusable: true, label: 'The rearranged series', scrolls: true, overflow: 'auto' });
+    assert.deepEqual(region, { focusable: true, label: 'Przestawiony szereg', scrolls: true, overflow: 'auto' });
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 320));
   } finally {
     await browser.close();
