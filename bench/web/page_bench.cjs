@@ -223,9 +223,10 @@ async function main() {
     pressLine('press to plot, later:  ', press.laterPlot, press.laterAll),
     'longest task in a press: ' + ms(median(figures.frozen)) + ' (median), ' + ms(Math.max(...figures.frozen)) +
       ' (the longest of all presses)',
-    ...(figures.seriesTurn.length ? ['longest task turning the series\' pages: ' + ms(median(figures.seriesTurn)) +
-      ' (median), ' + ms(Math.max(...figures.seriesTurn)) + ' (the longest; ' +
-      (Math.max(...figures.seriesTurn) <= 100 ? 'within' : 'OVER') + ' 100 ms)'] : []),
+    ...(figures.seriesTurn.length ? ['longest task turning the series\' pages: ' + (Math.max(...figures.seriesTurn) === 0
+      ? 'none of 50 ms or more (within 100 ms)'
+      : ms(median(figures.seriesTurn)) + ' (median), ' + ms(Math.max(...figures.seriesTurn)) + ' (the longest; ' +
+        (Math.max(...figures.seriesTurn) <= 100 ? 'within' : 'OVER') + ' 100 ms)')] : []),
     'gzipped bytes:         form ' + kb(bytes.form) + ', up to the first result shown ' + kb(bytes.result) +
       ', with everything it loaded after (fonts) ' + kb(bytes.settled) + ' (' +
       (bytes.settled <= 250000 ? 'within' : 'OVER') + ' 250 KB)',
