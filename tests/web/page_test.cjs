@@ -971,11 +971,12 @@ test('a repeat visit transfers a few kilobytes; a new version of the site replac
     fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<main>', '<main data-version="two">'));
     fs.copyFileSync(path.join(WEB, 'page/sw.js'), path.join(site, 'sw.js'));
     const { version } = stamp(site);
-    await page.evaluate(async () => {
-      const replaced = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    const replaced = await page.evaluate(async () => {
+      const change = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true)));
       await (await navigator.serviceWorker.getRegistration()).update();
-      await replaced;
+      return Promise.race([change, new Promise((resolve) => setTimeout(() => resolve(false), 30000))]);
     });
+    assert.equal(replaced, true, 'no new service worker took over');
     // The new worker, once active, lets the old copy go.
     await page.waitForFunction(async (expected) => (await caches.keys()).join() === 'riemann-series-' + expected,
       version, { timeout: 30000 });
@@ -1022,6 +1023,27 @@ test('axe-core finds no violation with nothing, a result and a failure shown', a
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="failure"]');
     await t.test('a failure shown', async () => assert.deepEqual(await axeViolations(page), []));
+  } finally {
+    await browser.close();
+  }
+});
+
+test('axe-core finds no violation in the page\'s languages, with help, explanations and a link copied', async (t) => {
+  const browser = await openPage('pl-PL');
+  const { page } = browser;
+  try {
+    await t.test('Polish, nothing shown', async () => assert.deepEqual(await axeViolations(page), []));
+    await page.fill('#tr', '-10');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    await page.click('#copy-link');
+    await page.waitForFunction(() => document.getElementById('link-copied').textContent !== '');
+    await t.test('a negative target that ran out, explained, and the link', async () => assert.deepEqual(await axeViolations(page), []));
+    await page.selectOption('#language', 'de');
+    await page.fill('#tr', '0.5');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="failure"]');
+    await t.test('German, a failure with its help line', async () => assert.deepEqual(await axeViolations(page), []));
   } finally {
     await browser.close();
   }

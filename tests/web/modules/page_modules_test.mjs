@@ -206,6 +206,7 @@ test('the help for a failure: what was wrong, from the message and the texts', a
     { name: 'Arabic-Indic digits', args: [conversion('١٫٥'), '١٫٥', '1', '.'], kind: 'digits', box: 'Number' },
     { name: 'fullwidth digits', args: [conversion('１'), '1', '１', '.'], kind: 'digits', box: 'epsilon' },
     { name: 'letters', args: [conversion('abc'), 'abc', '1', '.'], kind: 'not-a-number', box: 'Number' },
+    { name: 'the same text in both boxes: the Number box, read first', args: [conversion('x'), 'x', 'x', '.'], kind: 'not-a-number', box: 'Number' },
     { name: 'a file failure: nothing to add', args: ['File access denied.', '1', '1', '.'], kind: null },
   ];
   for (const row of cases) {
