@@ -219,3 +219,36 @@ test('the series window: the first term of every line, a term\'s line, pages wit
   assert.deepEqual(pageAt(-4, 20, 3), { first: 0, last: 3 });
   assert.deepEqual(pageAt(9405.5, 12, 9406), { first: 9394, last: 9406 });
 });
+
+test('the views\' texts: every language has every text, numbers in the reader\'s separator', async (t) => {
+  const { viewTexts, VIEW_LANGUAGES, readerNumber, roughNumber, groupedCount } = await import('../../../app/web/page/view_texts.js');
+  const english = viewTexts('en');
+  for (const language of VIEW_LANGUAGES) {
+    await t.test(language, () => {
+      const texts = viewTexts(language + '-XX');
+      for (const [key, value] of Object.entries(english)) {
+        assert.equal(typeof texts[key], typeof value, language + ' ' + key);
+        const takesAnObject = key === 'caption' || key === 'seriesPlace';
+        if (typeof value === 'function' && !takesAnObject) {
+          assert.doesNotMatch(String(texts[key]('1', '2', '3')), /undefined/, language + ' ' + key);
+        }
+      }
+      for (const key of Object.keys(english.static)) assert.equal(typeof texts.static[key], 'string', language + ' static ' + key);
+      assert.doesNotMatch(texts.caption({ from: '1', to: '2', terms: '3', whole: true, low: '0', high: '1', target: '0,5',
+        tolerance: '1e−3', near: '0', far: '1', zeros: 2, changes: '4' }), /undefined/);
+      assert.doesNotMatch(texts.seriesPlace({ first: '1', last: '10', lines: '20', firstTerm: '1', lastTerm: '99',
+        terms: '200' }), /undefined/);
+    });
+  }
+  assert.equal(viewTexts('fr-FR'), english);
+  const cases = [
+    [0.6299397396, ',', '0,6299397396'],
+    [-1.25, '.', '−1.25'],
+    [8.97e-15, ',', '8,97e−15'],
+    [1.6190339889999998, ',', '1,6190339889999998'],
+    [NaN, ',', '—'],
+  ];
+  for (const [value, separator, text] of cases) assert.equal(readerNumber(value, separator), text);
+  assert.equal(roughNumber(0.0000113456, ','), '0,0000113');
+  assert.equal(groupedCount(94054), '94\u202f054');
+});
