@@ -120,7 +120,7 @@
     var made = {};
     if (options.wasmBinary) {
       made.wasmBinary = options.wasmBinary;
-    } else if (inNode) {
+    } else if (inNode && !options.wasmModule) {
       // emscripten 3.1.6 would fetch() a path under node 18 and later, and fail.
       made.wasmBinary = require('fs').readFileSync(locate(options, 'rearrange.wasm'));
     }
