@@ -4,11 +4,13 @@
  * RearrangeCore; under node, require() returns the same object.
  *
  *   RearrangeCore.load({wasmBinary?, locateFile?}) -> Promise<core>
- *     Browser: loads rearrange.js (the module's loader) from beside this
- *     script unless it is loaded already (global RearrangeModule); the loader
+ *     Browser (a page or a worker): loads rearrange.js (the module's loader)
+ *     from beside this script (in a worker: beside the worker's script)
+ *     unless it is loaded already (global RearrangeModule); the loader
  *     fetches rearrange.wasm from beside itself. Node: reads rearrange.wasm
  *     beside this file. wasmBinary (ArrayBuffer or Uint8Array) takes the
- *     place of the fetch or read; locateFile(name) -> URL or path of
+ *     place of the fetch or read, and wasmModule (a compiled
+ *     WebAssembly.Module) that of the fetch and the compilation; locateFile(name) -> URL or path of
  *     'rearrange.js' and 'rearrange.wasm' takes the place of "beside".
  *
  *   core.run(targetText, epsilonText, separator) -> result   (synchronous)
@@ -71,6 +73,15 @@
  *                          it (NaN unless ok).
  *
  *   core.version() -> the project's version, '1.0.0' for instance.
+ *
+ *   core.largestReachableMagnitude() -> the sum of every positive term a walk
+ *     may take, as the walk adds them: a target of larger magnitude ends with
+ *     'positive-terms-used-up'.
+ *
+ *   RearrangeCore.DOCUMENT, RearrangeCore.SUMMARY: the two files' names, the
+ *   keys of result.files. RearrangeCore.ENDINGS: the endings a walk can
+ *   have, in the core's numbering. RearrangeCore.asciiText(bytes): ASCII
+ *   bytes (a Uint8Array) as a string, as the summary line is made.
  */
 (function (root, makeRearrangeCore) {
   'use strict';
@@ -99,10 +110,20 @@
     return options.locateFile ? options.locateFile(name) : besideThisScript(name);
   }
 
-  // The loader's factory: required under node, a script element in a page.
+  // The loader's factory: required under node, imported in a worker, a
+  // script element in a page.
   function loadFactory(options) {
     if (inNode) return Promise.resolve(require(locate(options, 'rearrange.js')));
     if (typeof root.RearrangeModule === 'function') return Promise.resolve(root.RearrangeModule);
+    if (typeof document === 'undefined' && typeof importScripts === 'function') {
+      try {
+        importScripts(locate(options, 'rearrange.js'));
+      } catch (error) {
+        return Promise.reject(new Error('rearrange.js could not be loaded: ' + (error && error.message ? error.message : error)));
+      }
+      return typeof root.RearrangeModule === 'function' ? Promise.resolve(root.RearrangeModule)
+        : Promise.reject(new Error('rearrange.js did not define RearrangeModule'));
+    }
     return new Promise(function (resolve, reject) {
       var script = document.createElement('script');
       script.src = locate(options, 'rearrange.js');
@@ -119,12 +140,21 @@
     var made = {};
     if (options.wasmBinary) {
       made.wasmBinary = options.wasmBinary;
-    } else if (inNode) {
+    } else if (inNode && !options.wasmModule) {
       // emscripten 3.1.6 would fetch() a path under node 18 and later, and fail.
       made.wasmBinary = require('fs').readFileSync(locate(options, 'rearrange.wasm'));
     }
     if (options.locateFile) {
       made.locateFile = function (name) { return options.locateFile(name); };
+    }
+    if (options.wasmModule) {
+      // Compiled already (a WebAssembly.Module): only instantiated here.
+      made.instantiateWasm = function (imports, receiveInstance) {
+        WebAssembly.instantiate(options.wasmModule, imports).then(function (instance) {
+          receiveInstance(instance, options.wasmModule);
+        });
+        return {};
+      };
     }
     return made;
   }
@@ -158,16 +188,22 @@
     return copyOut(instance, instance._rs_file_bytes(which), length);
   }
 
+  // ASCII bytes as a string (the summary line, a piece of the document to
+  // show on screen); built in slices, as one call takes only so many arguments.
+  function asciiText(bytes) {
+    var text = '';
+    for (var at = 0; at < bytes.length; at += 8192) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, Math.min(bytes.length, at + 8192)));
+    }
+    return text;
+  }
+
   // The one line of the summary, without CR LF: the bytes are ASCII.
   function summaryLine(bytes) {
     if (bytes === null) return '';
     var end = bytes.length;
     if (end >= 2 && bytes[end - 2] === 13 && bytes[end - 1] === 10) end -= 2;
-    var line = '';
-    for (var at = 0; at < end; at += 8192) {
-      line += String.fromCharCode.apply(null, bytes.subarray(at, Math.min(end, at + 8192)));
-    }
-    return line;
+    return asciiText(bytes.subarray(0, end));
   }
 
   function separatorBytes(separator) {
@@ -268,10 +304,22 @@
     });
   }
 
+  // The sum of every positive term a walk may take: the largest target
+  // magnitude it can reach before the positive terms are used up.
+  Core.prototype.largestReachableMagnitude = function () {
+    return this.instance._rs_largest_reachable_magnitude();
+  };
+
   Core.prototype.version = function () {
     var m = this.instance;
     return failureDecoder.decode(copyOut(m, m._rs_version(), m._rs_version_length()));
   };
 
-  return { load: load, DOCUMENT: DOCUMENT, SUMMARY: SUMMARY };
+  return {
+    load: load,
+    DOCUMENT: DOCUMENT,
+    SUMMARY: SUMMARY,
+    ENDINGS: ENDINGS.slice(),
+    asciiText: asciiText
+  };
 });

@@ -5,11 +5,15 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calculation_run.h"
 #include "calc/pattern_run.h"
+#include "calc/term_table.h"
+#include "calc/walk.h"
 #include "platform/start_up.h"
 #include "platform/web/memory_files.h"
 #include "press.h"
@@ -35,6 +39,25 @@ int EndingNumber(const std::optional<rs::WalkEnding>& ending) {
         case rs::WalkEnding::kNegativeTermsUsedUp: return 2;
     }
     return -1;
+}
+
+// A walk nobody watches.
+class UnwatchedSteps final : public rs::WalkSteps {
+public:
+    void PositiveTerm(std::int32_t, double) override {}
+    void NegativeTerm(std::int32_t, double) override {}
+};
+
+// The largest target magnitude a walk can reach: the sum of every positive
+// term it may take, added as the walk adds them (towards a target it never
+// passes, so that it ends when the positive terms are used up).
+double LargestReachableMagnitude() {
+    static const double magnitude = [] {
+        const std::vector<double> table = rs::BuildTermTable();
+        UnwatchedSteps steps;
+        return rs::WalkRearrangement(table, std::numeric_limits<double>::max(), 1.0, steps).runningSum;
+    }();
+    return magnitude;
 }
 
 }  // namespace
@@ -94,6 +117,8 @@ EMSCRIPTEN_KEEPALIVE int rs_pattern() {
 }
 EMSCRIPTEN_KEEPALIVE double rs_limit() { return lastPress.limit; }
 EMSCRIPTEN_KEEPALIVE double rs_predicted_distance() { return lastPress.predictedDistance; }
+
+EMSCRIPTEN_KEEPALIVE double rs_largest_reachable_magnitude() { return LargestReachableMagnitude(); }
 
 EMSCRIPTEN_KEEPALIVE const char* rs_version() { return RIEMANN_VERSION; }
 EMSCRIPTEN_KEEPALIVE int rs_version_length() { return static_cast<int>(sizeof RIEMANN_VERSION - 1); }

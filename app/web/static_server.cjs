@@ -20,6 +20,7 @@ const CONTENT_TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.ico': 'image/x-icon',
@@ -49,7 +50,7 @@ function fileFor(root, requestPath) {
 // Options: root (folder), port (0 for any free one), gzip (compress what the
 // client accepts compressed), routes ({'/path': {type, body}} served from
 // memory before the folder). Resolves to {url, log, close()}; log holds one
-// {path, status, bytes, time} per response, bytes as sent.
+// {path, query, status, bytes, time} per response, bytes as sent.
 function startServer({ root, port = 0, gzip = false, routes = {} }) {
   const folder = path.resolve(root);
   const log = [];
@@ -60,7 +61,8 @@ function startServer({ root, port = 0, gzip = false, routes = {} }) {
     return compressed.get(key);
   };
   const server = http.createServer((request, response) => {
-    const requestPath = new URL(request.url, 'http://127.0.0.1').pathname;
+    const address = new URL(request.url, 'http://127.0.0.1');
+    const requestPath = address.pathname;
     const send = (status, type, body) => {
       const compress = gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
       const bytes = compress ? gzipped(body) : body;
@@ -68,7 +70,7 @@ function startServer({ root, port = 0, gzip = false, routes = {} }) {
       if (compress) headers['Content-Encoding'] = 'gzip';
       response.writeHead(status, headers);
       response.end(request.method === 'HEAD' ? undefined : bytes);
-      log.push({ path: requestPath, status, bytes: bytes.length, time: Date.now() });
+      log.push({ path: requestPath, query: address.search, status, bytes: bytes.length, time: Date.now() });
     };
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       send(405, 'text/plain; charset=utf-8', Buffer.from('method not allowed\n'));

@@ -11,12 +11,19 @@
 //    marks "press" and "plot-drawn"; "result-shown" when the series is
 //    typeset too), the first press of a fresh page (it loads KaTeX and the
 //    plot) and a later one, against the first core.run on the same texts in
-//    a fresh core-only page. Bound: 3 times.
+//    a fresh core-only page. Bounds: 2 times to the plot, 3 times to the
+//    series typeset.
+//    Then the series' pages: the first, the last and the one of a term in
+//    the middle, each typeset at a press, and the longest task of those
+//    presses (bound: 100 ms); on a page whose series has no pages (an
+//    earlier version) this figure is left out.
 //    Also the longest task on the page's main thread during a press (the
 //    time the page did not respond), from the browser's long-task entries.
 // 3. Bytes on the wire before the first result is shown, gzip-compressed as
 //    a server would send them (response bodies; the headers not counted).
-//    Bound: 250 KB.
+//    Bound: 250 KB. The offline copy the service worker makes after the
+//    first result (its requests carry ?precache=) is counted apart, and so
+//    is a repeat visit, a reload once that copy is made. Bound: 5 KB.
 // Medians over ROUNDS (default 7) fresh pages. Prints the figures; it
 // asserts nothing.
 'use strict';
@@ -87,16 +94,63 @@ async function pressWorstCase(page) {
   });
 }
 
+// The longest main-thread task while the series turns to its last page, to
+// the page of a middle term and back to the first; null when the page has
+// no such controls.
+async function turnTheSeries(page) {
+  if (!(await page.$('#series-last'))) return null;
+  return page.evaluate(async () => {
+    const tasks = [];
+    const observer = new PerformanceObserver((list) => list.getEntries().forEach((entry) => tasks.push(entry.duration)));
+    observer.observe({ type: 'longtask' });
+    const settle = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    document.getElementById('series-last').click();
+    await settle();
+    const term = document.getElementById('series-term');
+    term.value = '40000';
+    document.getElementById('series-go').click();
+    await settle();
+    document.getElementById('series-first').click();
+    await settle();
+    observer.takeRecords().forEach((entry) => tasks.push(entry.duration));
+    observer.disconnect();
+    return Math.max(0, ...tasks);
+  });
+}
+
 function bytesOf(entries) {
   return entries.reduce((sum, entry) => sum + entry.bytes, 0);
 }
 
+const isOfflineCopy = (entry) => (entry.query || '').startsWith('?precache=');
+
+// A reload of a page whose service worker keeps the site: the bytes it sent.
+async function repeatVisitBytes(context, server) {
+  const visitStart = server.log.length;
+  const page = await freshPage(context, server.url);
+  await page.click('#calculate');
+  await page.waitForSelector('html[data-state="result"]', { timeout: 120000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.waitForLoadState('networkidle');
+  const offline = bytesOf(server.log.slice(visitStart).filter(isOfflineCopy));
+  const logStart = server.log.length;
+  await page.reload();
+  await page.waitForSelector('html[data-state="ready"], html[data-state="result"]');
+  await page.waitForLoadState('networkidle');
+  const entries = server.log.slice(logStart);
+  await page.close();
+  return { bytes: bytesOf(entries), files: entries.map((entry) => entry.path), offline };
+}
+
 async function main() {
   const server = await startServer({ root: siteArgument, gzip: true, routes: CORE_ONLY });
-  const browser = await openBrowser('en-US');
+  // The rounds without the service worker, so that every fresh page loads
+  // from the server, as a first visit does.
+  const browser = await openBrowser('en-US', { serviceWorkers: 'block' });
   const figures = {
     pageInteractive: [], coreInteractive: [], firstPlot: [], firstAll: [], laterPlot: [], laterAll: [], coreRun: [],
-    frozen: [],
+    frozen: [], seriesTurn: [],
   };
   let bytes = null;
   try {
@@ -121,13 +175,25 @@ async function main() {
       figures.frozen.push(first.frozen);
       const resultBytes = bytesOf(server.log.slice(logStart));
       await page.waitForLoadState('networkidle');
-      const settledBytes = bytesOf(server.log.slice(logStart));
-      if (!bytes) bytes = { form: formBytes, result: resultBytes, settled: settledBytes, files: server.log.slice(logStart) };
+      const afterResult = server.log.slice(logStart);
+      const settledBytes = bytesOf(afterResult.filter((entry) => !isOfflineCopy(entry)));
+      if (!bytes) {
+        bytes = { form: formBytes, result: resultBytes, settled: settledBytes, files: server.log.slice(logStart) };
+      }
       const later = await pressWorstCase(page);
       figures.laterPlot.push(later.plot);
       figures.laterAll.push(later.all);
       figures.frozen.push(later.frozen);
+      const turn = await turnTheSeries(page);
+      if (turn !== null) figures.seriesTurn.push(turn);
       await page.close();
+    }
+    // The service worker made its copy in the rounds' browser: a fresh one.
+    const visitBrowser = await openBrowser('en-US');
+    try {
+      bytes.repeat = await repeatVisitBytes(visitBrowser.context, server);
+    } finally {
+      await visitBrowser.close();
     }
   } finally {
     await browser.close();
@@ -146,7 +212,8 @@ async function main() {
     laterAll: median(figures.laterAll),
   };
   const pressLine = (name, plot, all) => name + ms(plot) + ', ratio ' + (plot / press.core).toFixed(2) + ' (' +
-    verdict(plot / press.core, 3) + '); with the series typeset ' + ms(all);
+    verdict(plot / press.core, 2) + '); with the series typeset ' + ms(all) + ', ratio ' +
+    (all / press.core).toFixed(2) + ' (' + verdict(all / press.core, 3) + ')';
   const lines = [
     'page bench, ' + ROUNDS + ' rounds, medians',
     'form interactive:      page ' + ms(interactive.page) + ', core-only page ' + ms(interactive.core) +
@@ -156,11 +223,18 @@ async function main() {
     pressLine('press to plot, later:  ', press.laterPlot, press.laterAll),
     'longest task in a press: ' + ms(median(figures.frozen)) + ' (median), ' + ms(Math.max(...figures.frozen)) +
       ' (the longest of all presses)',
+    ...(figures.seriesTurn.length ? ['longest task turning the series\' pages: ' + (Math.max(...figures.seriesTurn) === 0
+      ? 'none of 50 ms or more (within 100 ms)'
+      : ms(median(figures.seriesTurn)) + ' (median), ' + ms(Math.max(...figures.seriesTurn)) + ' (the longest; ' +
+        (Math.max(...figures.seriesTurn) <= 100 ? 'within' : 'OVER') + ' 100 ms)')] : []),
     'gzipped bytes:         form ' + kb(bytes.form) + ', up to the first result shown ' + kb(bytes.result) +
       ', with everything it loaded after (fonts) ' + kb(bytes.settled) + ' (' +
       (bytes.settled <= 250000 ? 'within' : 'OVER') + ' 250 KB)',
+    'offline copy (after the first result): ' + kb(bytes.repeat.offline),
+    'repeat visit:          ' + kb(bytes.repeat.bytes) + ' (' + (bytes.repeat.bytes <= 5000 ? 'within' : 'OVER') +
+      ' 5 KB): ' + bytes.repeat.files.join(' '),
     'files sent for the first result:',
-    ...bytes.files.map((entry) => '  ' + entry.path + '  ' + kb(entry.bytes)),
+    ...bytes.files.filter((entry) => !isOfflineCopy(entry)).map((entry) => '  ' + entry.path + '  ' + kb(entry.bytes)),
   ];
   process.stdout.write(lines.join('\n') + '\n');
 }

@@ -3,7 +3,7 @@
 # emscripten (em++ 3.1.6) and the CMake toolchain file it ships:
 #   DIR/wasm/            the CMake build of the core in WebAssembly and its tests (run under node)
 #   DIR/site/            the page, ready for any static host: index.html and the page's files
-#                        (app/web/page/), core.js, rearrange.js and rearrange.wasm, and the
+#                        (app/web/page/, its ES modules), core.js, rearrange.js and rearrange.wasm, and the
 #                        minified KaTeX and uPlot files from npm in vendor/
 #   DIR/site.zip         the same, as one archive
 #   DIR/node/            the command line for Node.js: rearrange.cjs with core.js and the core
@@ -52,13 +52,15 @@ cmake -S "$source_dir" -B "$dir/wasm" \
   -DCMAKE_BUILD_TYPE=Release \
   -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF
 # Two jobs: the build machine's cores are shared.
-nice cmake --build "$dir/wasm" -j2 --target rearrange_web web_tests
+nice cmake --build "$dir/wasm" -j${JOBS:-2} --target rearrange_web web_tests
 
 # The site: the page's own files, the core, and the vendored libraries.
 core_files=("$dir/wasm/bin/core.js" "$dir/wasm/bin/rearrange.js" "$dir/wasm/bin/rearrange.wasm")
 rm -rf "$dir/site" "$dir/site.zip"
 mkdir -p "$dir/site"
 cp -R "$web_dir/page/." "$dir/site/"
+# The page's package.json only tells node that its scripts are modules.
+rm -f "$dir/site/package.json"
 cp "${core_files[@]}" "$dir/site/"
 # A library's files as its package ships them, from node_modules/PACKAGE/dist
 # into site/vendor/PACKAGE, with the package's licence beside them.
@@ -73,6 +75,8 @@ vendor() {  # package file...
 }
 vendor katex katex.min.js katex.min.css fonts
 vendor uplot uPlot.iife.min.js uPlot.min.css
+# The service worker's list of the site's files and its version.
+node "$web_dir/stamp_service_worker.cjs" "$dir/site"
 (cd "$dir/site" && zip -q -r -X "$dir/site.zip" .)
 
 # The command line for Node.js.

@@ -6,10 +6,13 @@
 #      rearrange (DIR/host) on the named table of typed texts
 #      (tests/support/typed_text_cases.tsv, through
 #      scripts/cross/compare-documents.sh): documents, messages, exit codes;
-#      then the arguments, the locale variables, and the files a failure
-#      leaves beside those of an earlier run;
-#   3. the page in headless Chromium: node tests/web/page_test.cjs DIR/site
-#      DIR/host/bin/rearrange (skipped, and said so, while it does not exist).
+#      then the arguments, the locale variables, the files a failure
+#      leaves beside those of an earlier run, and a folder it may not write;
+#   3. the page's modules that need no page under node (node --test
+#      tests/web/modules/), then the page in headless Chromium:
+#      node tests/web/page_test.cjs DIR/site DIR/host/bin/rearrange
+#      (skipped, and said so, while it does not exist), and the views of a
+#      run: node tests/web/views_test.cjs DIR/site.
 # The last lines printed give each part's count.
 # Usage: bash scripts/cross-test.sh web DIR
 set -uo pipefail
@@ -121,10 +124,36 @@ for row in "${sequences[@]}"; do
     differing=$((differing + 1))
   fi
 done
-((differing == 0)) || status=1
-sequence_summary="Arguments and runs in turn compared with the native front end: ${#sequences[@]}, differing: $differing"
 
-# 3. The page, through the hook the page's tests provide.
+# 2c. A folder the program may not write: the same message and exit code.
+# Root writes anywhere, so as root both run as the user nobody.
+as_a_user=()
+if ((EUID == 0)); then as_a_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+locked=$work/locked
+mkdir -p "$locked/native" "$locked/node"
+chmod 555 "$locked/native" "$locked/node"
+(cd "$locked/native" && "${as_a_user[@]}" "$native" 1 0.001 >/dev/null 2>"$work/locked.native"; echo $? >>"$work/locked.native")
+(cd "$locked/node" && "${as_a_user[@]}" "$node" "$node_cli" 1 0.001 >/dev/null 2>"$work/locked.node"; echo $? >>"$work/locked.node")
+if cmp -s "$work/locked.native" "$work/locked.node" && grep -q '^File access denied\.$' "$work/locked.native"; then
+  echo "same: a folder it may not write ($(head -n 1 "$work/locked.native"))"
+else
+  echo "DIFFERENT: a folder it may not write"
+  diff "$work/locked.native" "$work/locked.node"
+  differing=$((differing + 1))
+fi
+chmod 755 "$locked/native" "$locked/node"
+((differing == 0)) || status=1
+sequence_summary="Arguments and runs in turn compared with the native front end: $((${#sequences[@]} + 1)), differing: $differing"
+
+# 3. The page's modules under node, then the page, through the hook the
+# page's tests provide.
+if "$node" --test "$source_dir/tests/web/modules/" >"$work/modules.log" 2>&1; then
+  modules_summary="Page modules under node: $(grep -m1 '^# pass' "$work/modules.log" | sed 's/^# //'), failed: 0"
+else
+  cat "$work/modules.log"
+  modules_summary="Page modules under node: FAILED"
+  status=1
+fi
 page_test=$source_dir/tests/web/page_test.cjs
 if [[ -f $page_test ]]; then
   if "$node" "$page_test" "$dir/site" "$native"; then
@@ -136,9 +165,19 @@ if [[ -f $page_test ]]; then
 else
   page_summary="Page tests in headless Chromium: not run, $page_test does not exist"
 fi
+# The views of a run (plots, table, series, playing) on a desktop, a phone,
+# in the dark, with reduced motion, a large font and 200% zoom.
+if "$node" "$source_dir/tests/web/views_test.cjs" "$dir/site"; then
+  views_summary="View tests in headless Chromium: passed"
+else
+  views_summary="View tests in headless Chromium: FAILED"
+  status=1
+fi
 
 echo "Tests of the core under node: $unit_summary"
 echo "$table_summary"
 echo "$sequence_summary"
+echo "$modules_summary"
 echo "$page_summary"
+echo "$views_summary"
 exit "$status"

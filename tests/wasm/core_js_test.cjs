@@ -77,6 +77,36 @@ for (const row of endings) {
   });
 }
 
+test('the largest reachable magnitude is where a walk towards a larger target ends', () => {
+  const largest = core.largestReachableMagnitude();
+  for (const target of ['10', '-10', '1e300']) {
+    const result = core.run(target, '0.001', '.');
+    assert.equal(result.ending, 'positive-terms-used-up', target);
+    assert.equal(Math.abs(result.steps.sums[result.steps.sums.length - 1]), largest, target);
+  }
+  // Just below it the walk crosses before the positive terms are used up.
+  const below = core.run(String(largest - 0.01), '0.1', '.');
+  assert.equal(below.ending, 'crossing');
+  assert.ok(largest > 6.3 && largest < 6.4, String(largest));
+});
+
+test('a core made from a module compiled beforehand runs as one loaded from its file', async () => {
+  const wasmModule = await WebAssembly.compile(fs.readFileSync(path.join(dir, 'rearrange.wasm')));
+  const compiled = await RearrangeCore.load({ wasmModule });
+  const fromTheModule = compiled.run('0.5', '1e-13', '.');
+  const fromTheFile = core.run('0.5', '1e-13', '.');
+  assert.equal(fromTheModule.ending, 'negative-terms-used-up');
+  assert.deepEqual(fromTheModule.files, fromTheFile.files);
+  assert.equal(compiled.largestReachableMagnitude(), core.largestReachableMagnitude());
+});
+
+test('the names the page takes from core.js', () => {
+  assert.equal(RearrangeCore.DOCUMENT, DOCUMENT);
+  assert.equal(RearrangeCore.SUMMARY, SUMMARY);
+  assert.deepEqual(endings.map((row) => row.ending), RearrangeCore.ENDINGS, 'in the core\'s numbering');
+  assert.equal(RearrangeCore.asciiText(ascii(PREAMBLE)), PREAMBLE);
+});
+
 const failures = [
   { name: 'not a number', typed: ['abc', '0.001'], separator: '.',
     failureText: "'abc' is not a valid floating point value.", document: null, target: NaN, tolerance: NaN },

@@ -26,7 +26,10 @@ const CHROMIUM_FLAGS = [
 
 // A browser whose one context reads the given language (navigator.languages,
 // Accept-Language, Intl's default). Resolves to {context, page, close()}.
-async function openBrowser(language, { viewport = { width: 1100, height: 900 } } = {}) {
+// serviceWorkers: 'allow' (the default) or 'block'. Other options go to the
+// context as they are (hasTouch, isMobile, deviceScaleFactor, colorScheme,
+// reducedMotion, ...).
+async function openBrowser(language, { viewport = { width: 1100, height: 900 }, serviceWorkers = 'allow', ...more } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'riemann-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
@@ -35,6 +38,8 @@ async function openBrowser(language, { viewport = { width: 1100, height: 900 } }
     locale: language,
     viewport,
     acceptDownloads: true,
+    serviceWorkers,
+    ...more,
   });
   const page = context.pages()[0] || (await context.newPage());
   return {

@@ -241,11 +241,13 @@ for (const [language, { locale, separator }] of Object.entries(LANGUAGES)) {
 
 test('the defaults are written with the language\'s separator, and the page says which it reads with', async (t) => {
   const cases = [
-    { language: 'de-DE', target: '1,618033989', tolerance: '0,001', said: /comma “,”.*de-DE/ },
+    { language: 'de-DE', target: '1,618033989', tolerance: '0,001', said: /Komma „,“.*de-DE/ },
     { language: 'en-US', target: '1.618033989', tolerance: '0.001', said: /point “\.”.*en-US/ },
-    { language: 'pl-PL', target: '1,618033989', tolerance: '0,001', said: /comma “,”.*pl-PL/ },
+    { language: 'pl-PL', target: '1,618033989', tolerance: '0,001', said: /przecinkiem „,”.*pl-PL/ },
     // Arabic (Afghanistan) writes U+066B, two bytes in UTF-8: the point.
     { language: 'ps-AF', target: '1.618033989', tolerance: '0.001', said: /point “\.”.*ps-AF/ },
+    // So does Egyptian Arabic, in this Chromium too (checked below).
+    { language: 'ar-EG', target: '1.618033989', tolerance: '0.001', said: /point “\.”.*ar-EG/, twoBytes: true },
   ];
   for (const expected of cases) {
     await t.test(expected.language, async () => {
@@ -258,6 +260,10 @@ test('the defaults are written with the language\'s separator, and the page says
         assert.equal(await browser.page.textContent('label[for="tepsilon"]'), 'epsilon');
         assert.equal(await browser.page.textContent('#calculate'), 'Calculate !');
         assert.equal(await browser.page.$('text="The end"'), null);
+        if (expected.twoBytes) {
+          assert.equal(await browser.page.evaluate(() =>
+            new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal').value), '\u066b');
+        }
       } finally {
         await browser.close();
       }
@@ -324,7 +330,7 @@ test('a change of the browser\'s language changes the separator the page reads w
 
     await session.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: 'pl-PL' });
     await page.evaluate(() => window.dispatchEvent(new Event('languagechange')));
-    assert.match(await page.textContent('#separator-note'), /comma “,”.*pl-PL/);
+    assert.match(await page.textContent('#separator-note'), /przecinkiem „,”.*pl-PL/);
     await page.fill('#tr', '1,5');
     await page.fill('#tepsilon', '0,001');
     await page.click('#calculate');
@@ -454,15 +460,15 @@ test('the counters, the typeset series and the play control for the default text
       'Why the walk ended': 'a crossing of the target landed strictly within epsilon of it',
     });
     // The document's two lines of terms, typeset whole: nothing is left out.
-    assert.equal(await page.$$eval('#series .katex-display', (displays) => displays.length), 2);
-    assert.equal(await page.isVisible('#more'), false);
+    assert.equal(await page.$$eval('#series .display math', (displays) => displays.length), 2);
+    assert.equal(await page.isVisible('#series-nav'), false);
     const mathText = await page.$eval('#series', (series) => series.querySelector('annotation').textContent);
     assert.match(mathText, /^1\.618033989 =\s+\{1 \\over 1\}\+\{1 \\over 3\}/);
 
     // The whole walk is drawn at once; playing draws it again term by term.
     assert.equal(await page.getAttribute('#plot', 'data-drawn-terms'), '18');
     assert.equal(await page.getAttribute('#play', 'aria-pressed'), 'false');
-    await page.selectOption('#speed', '10');
+    await page.selectOption('#speed', '3');
     await page.click('#play');
     assert.equal(await page.getAttribute('#play', 'aria-pressed'), 'true');
     assert.ok(Number(await page.getAttribute('#plot', 'data-drawn-terms')) < 18);
@@ -474,7 +480,7 @@ test('the counters, the typeset series and the play control for the default text
   }
 });
 
-test('the worst case (0.5, 1e-13): the plot drawn, the series shortened and shown more on request', async () => {
+test('the worst case (0.5, 1e-13): the plot drawn, the series a page of lines at a time', async () => {
   const browser = await openPage('en-US');
   const { page } = browser;
   try {
@@ -496,21 +502,31 @@ test('the worst case (0.5, 1e-13): the plot drawn, the series shortened and show
     });
     assert.ok(drawn > 500, 'only ' + drawn + ' pixels of the partial sums drawn');
     assert.match(await page.getAttribute('#plot', 'aria-describedby'), /plot-text/);
-    assert.match(await page.textContent('#plot-text'), new RegExp('each of the ' + terms + ' terms'));
+    const groupedTerms = String(terms).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
+    assert.match(await page.textContent('#plot-text'), new RegExp('^Terms 1 to ' + groupedTerms + ' of ' + groupedTerms + ' '));
 
-    const gap = async () => Number((await page.textContent('#series .gap')).replace(/[^0-9]/g, ''));
-    const displays = () => page.$$eval('#series .katex-display', (list) => list.length);
-    const before = { gap: await gap(), displays: await displays() };
-    assert.equal(before.displays, 5);
-    await page.click('#more');
-    await page.waitForFunction(() => !document.getElementById('more').disabled);
-    const after = { gap: await gap(), displays: await displays() };
-    assert.equal(after.displays, 10);
-    assert.ok(after.gap < before.gap && after.gap > 0);
-    // Shown and left out, the terms add up to all of them.
-    const shownTerms = await page.$$eval('#series .katex-display annotation',
-      (list) => list.reduce((sum, annotation) => sum + annotation.textContent.split('\\over').length - 1, 0));
-    assert.equal(shownTerms + after.gap, terms);
+    // The series a page of lines at a time: the terms a page typesets are
+    // those its place names, the pages adjoin, and the last one ends at the
+    // last term.
+    const place = async () => {
+      const numbers = (await page.textContent('#series-place')).replace(/\u202f/g, '').match(/\d+/g).map(Number);
+      const typeset = await page.$$eval('#series .display math annotation',
+        (list) => list.reduce((sum, annotation) => sum + annotation.textContent.split('\\over').length - 1, 0));
+      const displays = await page.$$eval('#series .display math', (list) => list.length);
+      const [firstLine, lastLine, lines, firstTerm, lastTerm, all] = numbers;
+      return { firstLine, lastLine, lines, firstTerm, lastTerm, all, typeset, displays };
+    };
+    const first = await place();
+    assert.deepEqual([first.firstLine, first.lastLine, first.firstTerm, first.all, first.displays], [1, 10, 1, terms, 10]);
+    assert.equal(first.typeset, first.lastTerm - first.firstTerm + 1);
+    await page.click('#series-next');
+    const second = await place();
+    assert.deepEqual([second.firstLine, second.lastLine, second.firstTerm, second.displays], [11, 20, first.lastTerm + 1, 10]);
+    assert.equal(second.typeset, second.lastTerm - second.firstTerm + 1);
+    await page.click('#series-last');
+    const last = await place();
+    assert.deepEqual([last.lastLine, last.lastTerm, last.displays], [last.lines, terms, 10]);
+    assert.equal(last.typeset, last.lastTerm - last.firstTerm + 1);
 
     // Zoom: a drag across the plot, the button for the last terms, and a
     // double click or the button for the whole walk.
@@ -540,6 +556,475 @@ test('the worst case (0.5, 1e-13): the plot drawn, the series shortened and show
 });
 
 // ---------------------------------------------------------------------------
+// Never frozen: the core in its worker, superseding presses, the downloads
+
+test('the core runs in a worker: the page itself never loads the core\'s module', async () => {
+  const browser = await openPage('en-US');
+  const { page } = browser;
+  try {
+    await page.fill('#tr', '0.5');
+    await page.fill('#tepsilon', '1e-13');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+    const onThePage = await page.evaluate(() => ({
+      module: typeof window.RearrangeModule,
+      scripts: [...document.scripts].map((script) => script.src.replace(/^.*\//, '')).filter((name) => name.startsWith('rearrange')),
+    }));
+    assert.deepEqual(onThePage, { module: 'undefined', scripts: [] });
+    assert.ok(browser.page.workers().some((worker) => worker.url().endsWith('/core_worker.js')), 'no core worker');
+    assert.deepEqual(browser.problems, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('where the page cannot compile the core\'s module, its worker does', async () => {
+  const browser = await openBrowser('en-US');
+  const { page } = browser;
+  try {
+    await page.addInitScript(() => { delete WebAssembly.compileStreaming; });
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-state="ready"]');
+    assert.equal(await page.evaluate(() => typeof WebAssembly.compileStreaming), 'undefined');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    assert.match(await page.textContent('#summary'), /liczba wyrazow:19$/);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a press during a run supersedes it: only the later run\'s result is ever shown', async () => {
+  const browser = await openPage('en-US');
+  const { page } = browser;
+  try {
+    // The summaries the page shows, as they change.
+    await page.evaluate(() => {
+      window.summariesShown = [];
+      new MutationObserver(() => {
+        const text = document.getElementById('summary').textContent;
+        if (text) window.summariesShown.push(text);
+      }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
+    });
+    // The worst case pressed, and 1.2 pressed while it runs: at once (the
+    // worker has not been given the first run yet) and a moment later (it
+    // has, and is ended with its run).
+    for (const wait of [0, 30]) {
+      await page.evaluate(async (pause) => {
+        const form = document.getElementById('form');
+        document.getElementById('tr').value = '0.5';
+        document.getElementById('tepsilon').value = '1e-13';
+        form.requestSubmit();
+        await new Promise((resolve) => setTimeout(resolve, pause));
+        document.getElementById('tr').value = '1.2';
+        document.getElementById('tepsilon').value = '0.01';
+        form.requestSubmit();
+      }, wait);
+      await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+      const native = runNative('1.2', '0.01', 'en_US.UTF-8');
+      assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
+      // Long enough for the worst case to have ended, had it gone on.
+      await page.waitForTimeout(1500);
+      assert.deepEqual(await page.evaluate(() => window.summariesShown.splice(0)),
+        [native.txt.toString('latin1').replace(/\r\n$/, '')], 'after a wait of ' + wait + ' ms');
+    }
+    // The next press works as ever.
+    await page.fill('#tr', '1');
+    await page.fill('#tepsilon', '1');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    assert.match(await page.textContent('#summary'), /liczba wyrazow:3$/);
+    assert.deepEqual(browser.problems, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a text of megabytes: progress while the core reads it, then the message shortened in the dialog', async () => {
+  const browser = await openPage('en-US');
+  const { page } = browser;
+  const length = 5 * 1024 * 1024;
+  try {
+    await page.evaluate((size) => {
+      document.getElementById('tr').value = '7'.repeat(size - 1) + 'x';
+    }, length);
+    await page.click('#calculate');
+    await page.waitForSelector('#progress:not([hidden])', { timeout: 60000 });
+    await page.waitForSelector('html[data-state="failure"]', { timeout: 120000 });
+    assert.equal(await page.isHidden('#progress'), true);
+    const shown = await page.textContent('#failure-text');
+    const [, head, leftOut, tail] = shown.match(/^(.*) \[… ([\d\u202f]+) characters left out …\] (.*)$/s) || [];
+    assert.ok(head && tail, 'not shortened: ' + shown.slice(0, 300));
+    // The message is the desktop's: the typed text between apostrophes, and the pieces shown add up to it.
+    assert.ok(head.startsWith("'7777"), head.slice(0, 20));
+    assert.ok(tail.endsWith("7x' is not a valid floating point value."), tail);
+    assert.equal(head.length + Number(leftOut.replace(/\u202f/g, '')) + tail.length,
+      ("'" + "' is not a valid floating point value.").length + length);
+    assert.ok(shown.length < 1000, shown.length + ' characters shown');
+    await closeFailure(page);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a download taken before the plot and the typesetter have loaded gives the run\'s bytes', async () => {
+  const browser = await openPage('de-DE');
+  const { page, context } = browser;
+  const held = [];
+  try {
+    let released = false;
+    await context.route(/\/vendor\//, (route) => (released ? route.continue() : held.push(route)));
+    await page.fill('#tr', '1,5');
+    await page.fill('#tepsilon', '1e-5');
+    await page.click('#calculate');
+    await page.waitForSelector('#result:not([hidden])');
+    assert.equal(await page.getAttribute('html', 'data-state'), 'busy', 'the libraries came through');
+    const native = runNative('1,5', '1e-5', 'de_DE.UTF-8');
+    assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
+    assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
+    released = true;
+    for (const route of held) await route.continue();
+    await page.waitForSelector('html[data-state="result"]');
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the downloads of a run are let go when the next press clears it', async () => {
+  const browser = await openBrowser('en-US');
+  const { page } = browser;
+  try {
+    await page.addInitScript(() => {
+      window.revokedUrls = [];
+      const revoke = URL.revokeObjectURL.bind(URL);
+      URL.revokeObjectURL = (url) => {
+        window.revokedUrls.push(url);
+        revoke(url);
+      };
+    });
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-state="ready"]');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    const first = [await page.getAttribute('#download-tex', 'href'), await page.getAttribute('#download-txt', 'href')];
+    assert.ok(first.every((url) => url.startsWith('blob:')), first.join(' '));
+    assert.deepEqual(await page.evaluate(() => window.revokedUrls), []);
+    await page.fill('#tr', 'abc');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="failure"]');
+    assert.deepEqual((await page.evaluate(() => window.revokedUrls)).sort(), [...first].sort());
+    await closeFailure(page);
+  } finally {
+    await browser.close();
+  }
+});
+
+// ---------------------------------------------------------------------------
+// In the reader's words
+
+test('the page\'s own texts in the browser\'s language, the window\'s labels and messages as the desktop\'s', async (t) => {
+  const cases = [
+    { language: 'en-US', lang: 'en', heading: 'Riemann series theorem', counter: 'Final sum', finalSum: '1.6181306988220232',
+      band: '1.618033989 ± 0.001', help: 'Type a number in “Number”' },
+    { language: 'de-DE', lang: 'de', heading: 'Riemannscher Umordnungssatz', counter: 'Endsumme', finalSum: '1,6181306988220232',
+      band: '1,618033989 ± 0,001', help: 'Geben Sie in „Number“ eine Zahl ein' },
+    { language: 'pl-PL', lang: 'pl', heading: 'Twierdzenie Riemanna o szeregach', counter: 'Suma końcowa', finalSum: '1,6181306988220232',
+      band: '1,618033989 ± 0,001', help: 'Wpisz liczbę w „Number”' },
+    // A language the page has no texts in: English, with that language's separator.
+    { language: 'fr-FR', lang: 'en', heading: 'Riemann series theorem', counter: 'Final sum', finalSum: '1,6181306988220232',
+      band: '1,618033989 ± 0,001', help: 'Type a number in “Number”' },
+  ];
+  for (const expected of cases) {
+    await t.test(expected.language, async () => {
+      const browser = await openPage(expected.language);
+      const { page } = browser;
+      try {
+        assert.equal(await page.getAttribute('html', 'lang'), expected.lang);
+        assert.equal(await page.textContent('h1'), expected.heading);
+        assert.equal(await page.inputValue('#language'), expected.lang);
+        await page.click('#calculate');
+        await page.waitForSelector('html[data-state="result"]');
+        const counters = await page.$$eval('#counters div', (groups) =>
+          Object.fromEntries(groups.map((group) => [group.querySelector('dt').textContent, group.querySelector('dd').textContent])));
+        assert.equal(counters[expected.counter], expected.finalSum);
+        const caption = await page.textContent('#plot-text');
+        assert.ok(caption.includes(expected.band), caption);
+        // The window's labels, the summary and the desktop's message are never translated.
+        assert.deepEqual([await page.textContent('label[for="tr"]'), await page.textContent('label[for="tepsilon"]'),
+          await page.textContent('#calculate')], ['Number', 'epsilon', 'Calculate !']);
+        assert.match(await page.textContent('#summary'), /^ {3}input= 1\.618033989 {2}suma= 1\.618130699 {3}liczba wyrazow:19$/);
+        await page.fill('#tr', 'abc');
+        await page.click('#calculate');
+        await page.waitForSelector('html[data-state="failure"]');
+        assert.equal(await page.textContent('#failure-text'), "'abc' is not a valid floating point value.");
+        assert.ok((await page.textContent('#failure-help')).startsWith(expected.help), await page.textContent('#failure-help'));
+        await closeFailure(page);
+        assert.deepEqual(browser.problems, []);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
+
+test('the language switch: the texts follow at once, the separator stays the browser\'s, the choice is kept', async () => {
+  const browser = await openPage('de-DE');
+  const { page } = browser;
+  try {
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    await page.selectOption('#language', 'pl');
+    assert.equal(await page.textContent('h1'), 'Twierdzenie Riemanna o szeregach');
+    assert.equal(await page.getAttribute('html', 'lang'), 'pl');
+    assert.equal(await page.textContent('#counters dt'), 'Zapisane wyrazy', 'the result shown follows too');
+    assert.match(await page.textContent('#separator-note'), /przecinkiem „,”.*de-DE/);
+    await page.selectOption('#language', 'en');
+    assert.equal(await page.textContent('#counters dt'), 'Terms written');
+    assert.match(await page.textContent('#separator-note'), /comma “,”.*de-DE/);
+    // Reloaded, the address brings the run back, in the language chosen.
+    await page.reload();
+    await page.waitForSelector('html[data-state="result"]');
+    assert.equal(await page.textContent('h1'), 'Riemann series theorem');
+    assert.equal(await page.textContent('#counters dt'), 'Terms written');
+    assert.equal(await page.inputValue('#tr'), '1,618033989');
+  } finally {
+    await browser.close();
+  }
+});
+
+test('one line of help under the desktop\'s message says what was wrong and what to type', async (t) => {
+  const cases = [
+    { language: 'en-US', target: '1', tolerance: '0', message: 'Floating point division by zero.',
+      help: 'epsilon must be above zero: type a small positive number such as 0.001.' },
+    { language: 'de-DE', target: '1', tolerance: '0', message: 'Floating point division by zero.',
+      help: 'epsilon muss größer als null sein: Geben Sie eine kleine positive Zahl ein, etwa 0,001.' },
+    { language: 'de-DE', target: '0.5', tolerance: '0,001', message: "'0.5' is not a valid floating point value.",
+      help: 'Die Sprache dieses Browsers liest Zahlen mit Komma: Geben Sie 0,5 ein.' },
+    { language: 'en-US', target: '1', tolerance: '0,01', message: "'0,01' is not a valid floating point value.",
+      help: 'This browser’s language reads numbers with a point: type 0.01.' },
+    { language: 'pl-PL', target: '', tolerance: '0,001', message: "'' is not a valid floating point value.",
+      help: 'Pole „Number” jest puste: wpisz liczbę, na przykład 1,5.' },
+    { language: 'en-US', target: '1', tolerance: '-0.001', message: 'Invalid floating point operation.',
+      help: 'epsilon must be above zero, not negative: type for example 0.001.' },
+    { language: 'en-US', target: '1e400', tolerance: '0.001', message: 'Floating point overflow.',
+      help: 'This number is beyond the largest a double holds (about 1.8e308): type a smaller one.' },
+  ];
+  const browsers = {};
+  try {
+    for (const row of cases) {
+      await t.test(row.language + ': ' + row.target + ' and ' + row.tolerance, async () => {
+        browsers[row.language] = browsers[row.language] || await openPage(row.language);
+        const { page } = browsers[row.language];
+        await page.fill('#tr', row.target);
+        await page.fill('#tepsilon', row.tolerance);
+        await page.click('#calculate');
+        await page.waitForSelector('html[data-state="failure"]');
+        const locale = LANGUAGES[row.language].locale;
+        assert.equal(runNative(row.target, row.tolerance, locale).message, row.message);
+        assert.equal(await page.textContent('#failure-text'), row.message);
+        assert.equal(await page.textContent('#failure-help'), row.help);
+        await closeFailure(page);
+      });
+    }
+  } finally {
+    for (const browser of Object.values(browsers)) await browser.close();
+  }
+});
+
+test('the explanations beside a result, and the reachable targets by the boxes computed by the core', async () => {
+  const browser = await openPage('en-US');
+  const { page } = browser;
+  const explained = () => page.$$eval('#explanations p', (lines) => lines.map((line) => line.dataset.explains));
+  try {
+    await page.fill('#tr', '10');
+    await page.fill('#tepsilon', '0.001');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    assert.deepEqual(await explained(), ['count', 'labels', 'ran-out']);
+    // The walk towards 10 takes every positive term it may: its final sum is the reachable magnitude.
+    const finalSum = Number(await page.textContent('#counters div:nth-child(7) dd'));
+    const largest = String(Number(finalSum.toPrecision(3)));
+    assert.equal(largest, '6.39');
+    assert.ok((await page.textContent('#reach')).includes('from about −' + largest + ' to ' + largest + ' '), await page.textContent('#reach'));
+    assert.ok((await page.textContent('#explanations [data-explains="ran-out"]')).includes('above about ' + largest + '.'));
+
+    await page.fill('#tr', '-1.5');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    assert.deepEqual(await explained(), ['count', 'labels', 'negative']);
+    await page.fill('#tr', '0.5');
+    await page.fill('#tepsilon', '1e-13');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+    assert.deepEqual(await explained(), ['count', 'labels', 'ran-out']);
+    assert.match(await page.textContent('#explanations [data-explains="ran-out"]'), /^The negative terms ran out/);
+  } finally {
+    await browser.close();
+  }
+});
+
+// ---------------------------------------------------------------------------
+// A link that brings the run back
+
+test('an address with the two texts fills the boxes and presses; Copy link gives it back', async () => {
+  const browser = await openBrowser('de-DE');
+  const { page, context } = browser;
+  try {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin });
+    await page.goto(server.url + '#target=0,5&epsilon=1e-13');
+    await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+    assert.deepEqual([await page.inputValue('#tr'), await page.inputValue('#tepsilon')], ['0,5', '1e-13']);
+    const native = runNative('0,5', '1e-13', 'de_DE.UTF-8');
+    assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
+
+    // A press writes its texts into the address; Copy link copies it.
+    await page.fill('#tr', '+1,5');
+    await page.fill('#tepsilon', '0,01');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    assert.equal(new URL(page.url()).hash, '#target=%2B1,5&epsilon=0,01');
+    await page.click('#copy-link');
+    await page.waitForFunction(() => document.getElementById('link-copied').textContent !== '');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
+
+    // That link, opened again, brings the same run back.
+    const again = await context.newPage();
+    await again.goto(page.url());
+    await again.waitForSelector('html[data-state="result"]');
+    assert.equal(await again.textContent('#summary'), await page.textContent('#summary'));
+    assert.deepEqual([await again.inputValue('#tr'), await again.inputValue('#tepsilon')], ['+1,5', '0,01']);
+
+    // A changed address presses again.
+    await again.evaluate(() => { location.hash = '#target=1&epsilon=1'; });
+    await again.waitForFunction(() => /liczba wyrazow:3$/.test(document.getElementById('summary').textContent));
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the starting points, in the reader\'s separator, fill the boxes and press', async (t) => {
+  const cases = [
+    { language: 'en-US', link: 'the worst case 0.5 with 1e-13', target: '0.5', tolerance: '1e-13' },
+    { language: 'de-DE', link: 'das größte Dokument 0,6299397396 mit 8,97e-15', target: '0,6299397396', tolerance: '8,97e-15' },
+    { language: 'pl-PL', link: 'ln 2 (zwykła kolejność)', target: '0,6931471806', tolerance: '0,001' },
+    { language: 'en-US', link: '-1', target: '-1', tolerance: '0.001' },
+  ];
+  for (const row of cases) {
+    await t.test(row.language + ': ' + row.link, async () => {
+      const browser = await openPage(row.language);
+      const { page } = browser;
+      try {
+        await page.click('#starting-points a:text-is("' + row.link + '")');
+        await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+        assert.deepEqual([await page.inputValue('#tr'), await page.inputValue('#tepsilon')], [row.target, row.tolerance]);
+        const native = runNative(row.target, row.tolerance, LANGUAGES[row.language].locale);
+        assert.equal(native.status, 0);
+        assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
+
+// ---------------------------------------------------------------------------
+// Offline and installable
+
+// The page with its offline copy made: the service worker active and in
+// control of the page.
+async function openWithTheOfflineCopy(url, language = 'en-US') {
+  const browser = await openBrowser(language);
+  await browser.page.goto(url);
+  await browser.page.waitForSelector('html[data-state="ready"]');
+  await browser.page.click('#calculate');
+  await browser.page.waitForSelector('html[data-state="result"]');
+  await browser.page.evaluate(() => navigator.serviceWorker.ready);
+  await browser.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  return browser;
+}
+
+test('after one visit the page works offline: reloaded, it presses and offers the native files', async () => {
+  const browser = await openWithTheOfflineCopy(server.url, 'de-DE');
+  const { page, context } = browser;
+  try {
+    const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+    assert.equal(manifest.start_url, './');
+    assert.ok(manifest.icons.length > 0);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('html[data-state="ready"], html[data-state="result"]');
+    await page.fill('#tr', '1,2');
+    await page.fill('#tepsilon', '0,01');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    const native = runNative('1,2', '0,01', 'de_DE.UTF-8');
+    assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
+    assert.equal(await page.$$eval('#series .display math', (displays) => displays.length) > 0, true, 'not typeset offline');
+    assert.equal(await page.$$eval('#plot canvas', (canvases) => canvases.length) > 0, true, 'no plot offline');
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a repeat visit transfers a few kilobytes; a new version of the site replaces the kept one', async () => {
+  const site = temporaryFolder('riemann-site-');
+  fs.cpSync(SITE, site, { recursive: true });
+  const ownServer = await startServer({ root: site, gzip: true });
+  const { stamp } = require(path.join(WEB, 'stamp_service_worker.cjs'));
+  const browser = await openWithTheOfflineCopy(ownServer.url);
+  const { page } = browser;
+  try {
+    const before = ownServer.log.length;
+    await page.reload();
+    await page.waitForSelector('html[data-state="ready"], html[data-state="result"]');
+    await page.waitForLoadState('networkidle');
+    const repeat = ownServer.log.slice(before);
+    const bytes = repeat.reduce((sum, entry) => sum + entry.bytes, 0);
+    assert.ok(bytes <= 5000, 'a repeat visit sent ' + bytes + ' bytes: ' + repeat.map((entry) => entry.path).join(' '));
+
+    // A new version: another heading, and the service worker stamped again.
+    const index = path.join(site, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<main>', '<main data-version="two">'));
+    fs.copyFileSync(path.join(WEB, 'page/sw.js'), path.join(site, 'sw.js'));
+    const { version } = stamp(site);
+    const replaced = await page.evaluate(async () => {
+      const change = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true)));
+      await (await navigator.serviceWorker.getRegistration()).update();
+      return Promise.race([change, new Promise((resolve) => setTimeout(() => resolve(false), 30000))]);
+    });
+    assert.equal(replaced, true, 'no new service worker took over');
+    // The new worker, once active, lets the old copy go.
+    await page.waitForFunction(async (expected) => (await caches.keys()).join() === 'riemann-series-' + expected,
+      version, { timeout: 30000 });
+    await page.reload();
+    await page.waitForSelector('main[data-version="two"]');
+  } finally {
+    await browser.close();
+    await ownServer.close();
+  }
+});
+
+test('opened from a file, the page says in one sentence how to serve it', async (t) => {
+  const cases = [
+    { language: 'en-US', said: /^Opened as a file, this page cannot run: serve its folder over HTTP.*\.$/ },
+    { language: 'de-DE', said: /^Als Datei geöffnet kann diese Seite nicht laufen: .*\.$/ },
+  ];
+  for (const row of cases) {
+    await t.test(row.language, async () => {
+      const browser = await openBrowser(row.language);
+      try {
+        await browser.page.goto('file://' + path.join(SITE, 'index.html'));
+        await browser.page.waitForSelector('html[data-state="file"]');
+        assert.match(await browser.page.textContent('#status'), row.said);
+        assert.equal(await browser.page.isDisabled('#calculate'), true);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
+
+// ---------------------------------------------------------------------------
 // Accessibility, requests, screenshot
 
 test('axe-core finds no violation with nothing, a result and a failure shown', async (t) => {
@@ -554,6 +1039,27 @@ test('axe-core finds no violation with nothing, a result and a failure shown', a
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="failure"]');
     await t.test('a failure shown', async () => assert.deepEqual(await axeViolations(page), []));
+  } finally {
+    await browser.close();
+  }
+});
+
+test('axe-core finds no violation in the page\'s languages, with help, explanations and a link copied', async (t) => {
+  const browser = await openPage('pl-PL');
+  const { page } = browser;
+  try {
+    await t.test('Polish, nothing shown', async () => assert.deepEqual(await axeViolations(page), []));
+    await page.fill('#tr', '-10');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    await page.click('#copy-link');
+    await page.waitForFunction(() => document.getElementById('link-copied').textContent !== '');
+    await t.test('a negative target that ran out, explained, and the link', async () => assert.deepEqual(await axeViolations(page), []));
+    await page.selectOption('#language', 'de');
+    await page.fill('#tr', '0.5');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="failure"]');
+    await t.test('German, a failure with its help line', async () => assert.deepEqual(await axeViolations(page), []));
   } finally {
     await browser.close();
   }
