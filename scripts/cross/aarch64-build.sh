@@ -2,9 +2,9 @@
 # Cross-builds both programs and the tests for Linux on 64-bit ARM (aarch64)
 # into DIR, on Debian 12 x86-64, with g++-aarch64-linux-gnu and Debian's arm64
 # multiarch packages of Qt 6 and GoogleTest (cmake/aarch64-linux-gnu.cmake);
-# Release, no benchmarks. Also builds the host's rearrange into DIR/host, which
-# the tests compare the aarch64 one with. Installs what is missing (as root,
-# or through sudo).
+# Release, no benchmarks (preset aarch64). Also builds the host's rearrange in
+# the native build (scripts/lib/reference-build.sh), which the tests compare
+# the aarch64 one with. Installs what is missing (as root, or through sudo).
 # Usage: bash scripts/cross-build.sh aarch64 DIR
 set -euo pipefail
 if [[ $# -ne 1 ]]; then
@@ -15,7 +15,9 @@ dir=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/packages.sh"
+source "$source_dir/scripts/lib/reference-build.sh"
 
 # The host's tools: compilers, CMake, moc and uic, and what the tests run
 # with (Xvfb, xdotool, latex, ...), as for the native build.
@@ -38,15 +40,9 @@ if ((${#missing[@]})); then
   rm -rf "$dir/test-locales"
 fi
 
-cmake -S "$source_dir" -B "$dir" \
-  -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/aarch64-linux-gnu.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DRIEMANN_BUILD_BENCHMARKS=OFF
-# Two jobs: the build machine's cores are shared.
-nice cmake --build "$dir" -j2
+cmake -S "$source_dir" --preset aarch64 -B "$dir"
+nice cmake --build "$dir"
 
-# The host's rearrange from the same sources, into DIR/host: the tests compare
-# the bytes the aarch64 one writes with it.
-cmake -S "$source_dir" -B "$dir/host" -DCMAKE_BUILD_TYPE=Release \
-  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_TESTS=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF
-nice cmake --build "$dir/host" -j2 --target rearrange
+# The host's rearrange from the same sources: the tests compare the bytes the
+# aarch64 one writes with it.
+build_reference rearrange

@@ -22,9 +22,10 @@ set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 dir=$(cd "$1" && pwd)
 bin=$dir/bin
-linux_rearrange=$dir/linux/bin/rearrange
+source "$source_dir/scripts/lib/reference-build.sh"
+linux_rearrange=$(reference_rearrange)
 for needed in "$bin/core_tests.exe" "$bin/rearrange.exe" "$bin/hold_open.exe" "$linux_rearrange"; do
-  [[ -x $needed ]] || { echo "missing $needed: run scripts/cross/windows-build.sh $1 first" >&2; exit 2; }
+  [[ -x $needed ]] || { echo "missing $needed: run scripts/cross-build.sh windows $1 first" >&2; exit 2; }
 done
 
 source "$source_dir/scripts/lib/as-root.sh"
@@ -142,9 +143,9 @@ fi
 
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   for dpi in 96 120; do
-    screenshot=""
-    [[ $dpi == 96 ]] && screenshot=$dir/window-windows.png
-    if ! bash "$source_dir/tests/win32/window_end_to_end.sh" "$dir" "$dpi" $screenshot; then
+    screenshot=()
+    [[ $dpi == 96 ]] && screenshot=("$dir/window-windows.png")
+    if ! bash "$source_dir/tests/win32/window_end_to_end.sh" "$dir" "$dpi" "${screenshot[@]}"; then
       fail "the window at $dpi dpi"
     fi
   done
