@@ -25,6 +25,7 @@ source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/ctest-summary.sh"
 source "$source_dir/scripts/lib/reference-build.sh"
 reference=$(reference_rearrange)
+build_reference rearrange >/dev/null || echo "the native build's rearrange could not be built" >&2
 if ! run_ctest "$dir" --timeout 900; then
   echo "Tests run under qemu-aarch64: unknown (ctest printed no summary), exit status $ctest_status"
   exit 1

@@ -15,10 +15,10 @@ dir=$(cd "$1" && pwd)
 source "$source_dir/scripts/lib/as-root.sh"
 source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/packages.sh"
+source "$source_dir/scripts/lib/cross-packages.sh"
 
 as_root bash "$source_dir/scripts/install-deps.sh"
-mapfile -t missing < <(missing_packages clang-14 libc++-14-dev libc++abi-14-dev googletest)
-install_packages "${missing[@]}"
+install_clang_libcxx_packages
 
 nice cmake -S "$source_dir" --preset clang-libcxx -B "$dir" >/dev/null
 nice cmake --build "$dir" --target rearrange core_tests

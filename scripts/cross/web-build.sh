@@ -8,9 +8,9 @@
 #                        minified KaTeX and uPlot files from npm in vendor/
 #   DIR/site.zip         the same, as one archive
 #   DIR/node/            the command line for Node.js: rearrange.cjs with core.js and the core
-# and, in the native build (scripts/lib/reference-build.sh), the host's
-# rearrange, which the tests compare the node one with, the native press
-# benchmark and the test locales the comparison reads with (LOCPATH).
+# The tests compare the node front end with the host's rearrange of the
+# native build (scripts/lib/reference-build.sh) under its test locales, and
+# build them where they are missing.
 # Installs what is missing (as root, or through sudo): emscripten, chromium,
 # zip, and nodejs and npm where no node is on the path; the npm packages of
 # the page with `npm ci` in app/web.
@@ -28,18 +28,14 @@ web_dir=$source_dir/app/web
 source "$source_dir/scripts/lib/as-root.sh"
 source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/packages.sh"
+source "$source_dir/scripts/lib/cross-packages.sh"
 source "$source_dir/scripts/lib/npm.sh"
-source "$source_dir/scripts/lib/reference-build.sh"
 
 # The host's tools (compilers, CMake, the locale sources) for the host's
 # rearrange and the test locales, as for the native build.
 as_root bash "$source_dir/scripts/install-deps.sh"
 
-packages=(emscripten chromium zip)
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
-mapfile -t missing < <(missing_packages "${packages[@]}")
-install_packages "${missing[@]}"
+install_web_packages
 
 # emcc runs its JavaScript tools with the node on the path; a node that is
 # not Debian's does not find Debian's acorn without this (the preset sets
@@ -80,10 +76,6 @@ rm -rf "$dir/node"
 mkdir -p "$dir/node"
 cp "${core_files[@]}" "$dir/wasm/bin/rearrange.cjs" "$dir/node/"
 chmod +x "$dir/node/rearrange.cjs"
-
-# The host's rearrange from the same sources, and the test locales: the
-# tests compare the node front end's bytes, messages and exit codes with it.
-build_reference rearrange worst_case_press_bench test_locales
 
 echo "site:         $dir/site ($(du -sk "$dir/site" | cut -f1) KB, $(stat -c %s "$dir/site.zip") bytes zipped)"
 echo "node command: node $dir/node/rearrange.cjs TARGET EPSILON"

@@ -23,6 +23,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/reference-build.sh"
 native=$(reference_rearrange)
+build_reference rearrange test_locales >/dev/null || echo "the native build's rearrange could not be built" >&2
 node_cli=$dir/node/rearrange.cjs
 for needed in "$dir/wasm/CTestTestfile.cmake" "$native" "$node_cli" "$dir/site/core.js"; do
   [[ -e $needed ]] || { echo "$needed is missing: run scripts/cross-build.sh web $dir" >&2; exit 1; }
