@@ -4,6 +4,12 @@
 # (the tests compile their own into the build tree).
 # Installs nothing when everything is already there.
 set -euo pipefail
+# .ci/run installs everything before its stages start and then says so, so
+# that the stages running side by side do not check the packages and set up
+# the locales again while the others' tests run.
+if [[ ${RIEMANN_EVERYTHING_INSTALLED:-} == 1 ]]; then
+  exit 0
+fi
 
 packages=(
   # build
