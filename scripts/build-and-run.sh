@@ -8,9 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/as-root.sh
+source scripts/lib/jobs.sh
 as_root bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)"
+cmake --preset native
+cmake --build --preset native
 
 # Whether the X server named by DISPLAY answers: xdpyinfo where installed,
 # else a look for its socket (local display) or its port (forwarded display).

@@ -4,6 +4,12 @@
 # (the tests compile their own into the build tree).
 # Installs nothing when everything is already there.
 set -euo pipefail
+# .ci/run installs everything before its stages start and then says so, so
+# that the stages running side by side do not check the packages and set up
+# the locales again while the others' tests run.
+if [[ ${RIEMANN_EVERYTHING_INSTALLED:-} == 1 ]]; then
+  exit 0
+fi
 
 packages=(
   # build
@@ -24,7 +30,12 @@ packages=(
   librsvg2-bin lintian appstream man-db dpkg-dev libxml2-utils
   # reliability checks: sanitizers, libFuzzer, valgrind, setpriv
   clang-14 libclang-rt-14-dev valgrind util-linux
+  # format and lint checks (ESLint and Prettier come from npm, see app/web)
+  clang-format-14 shellcheck
 )
+# node and npm for the JavaScript checks, where none is on the path.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/as-root.sh"

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12), builds everything and runs every
-# test. The last line printed tells how many tests ran and how many failed.
+# test, the format and lint checks with them. The last line printed tells how
+# many tests ran and how many failed.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 source scripts/lib/as-root.sh
+source scripts/lib/jobs.sh
 source scripts/lib/ctest-summary.sh
 as_root bash scripts/install-deps.sh || exit 1
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release || exit 1
-cmake --build build -j"$(nproc)" || exit 1
+# The JavaScript checks run the linters pinned in app/web's lock file.
+source scripts/lib/npm.sh
+install_pinned_npm_packages app/web || exit 1
+cmake --preset native || exit 1
+cmake --build --preset native || exit 1
 
-if ! run_ctest build --timeout 600 -j"$(nproc)"; then
+if ! run_ctest_preset . native; then
   echo "Tests run: unknown (ctest printed no summary), exit status $ctest_status"
   exit 1
 fi

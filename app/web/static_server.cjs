@@ -39,8 +39,8 @@ function fileFor(root, requestPath) {
   let decoded;
   try {
     decoded = decodeURIComponent(requestPath);
-  } catch (error) {
-    return null;
+  } catch {
+    return null;  // a malformed escape names no file
   }
   const relative = decoded.endsWith('/') ? decoded + 'index.html' : decoded;
   const file = path.resolve(root, '.' + relative);

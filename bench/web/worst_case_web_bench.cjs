@@ -13,7 +13,7 @@
 // its own.
 // Usage: node worst_case_web_bench.cjs CORE_DIR NATIVE_PRESS_BENCH [ROUNDS]
 //   CORE_DIR            the folder of core.js, rearrange.js and rearrange.wasm (DIR/node of the web build)
-//   NATIVE_PRESS_BENCH  bench/web/press_bench.cpp built natively (DIR/host/bin/worst_case_press_bench)
+//   NATIVE_PRESS_BENCH  bench/web/press_bench.cpp built natively (build/bin/worst_case_press_bench)
 'use strict';
 
 const path = require('path');

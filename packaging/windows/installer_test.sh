@@ -107,7 +107,7 @@ mkdir -p "$scratch/linux" "$scratch/windows"
 (cd "$scratch/linux" && LC_ALL=de_DE.UTF-8 "$linux_rearrange" 1,618033989 0,001; echo $? >code)
 (cd "$scratch/windows" && "$WINE" "$program_files/rearrange.exe" 1,618033989 0,001; echo $? >code)
 if [[ -s $scratch/linux/sum_rearranged.tex ]] && diff -r "$scratch/linux" "$scratch/windows" >/dev/null; then
-  note "same bytes: $(cat "$scratch/windows/suma_r.txt" | tr -d '\r')"
+  note "same bytes: $(tr -d '\r' <"$scratch/windows/suma_r.txt")"
 else
   fail "the installed rearrange.exe wrote other bytes: $(diff -r "$scratch/linux" "$scratch/windows" | head -c 300)"
 fi

@@ -2,9 +2,10 @@
 # Cross-builds both programs and the tests for Linux on 64-bit ARM (aarch64)
 # into DIR, on Debian 12 x86-64, with g++-aarch64-linux-gnu and Debian's arm64
 # multiarch packages of Qt 6 and GoogleTest (cmake/aarch64-linux-gnu.cmake);
-# Release, no benchmarks. Also builds the host's rearrange into DIR/host, which
-# the tests compare the aarch64 one with. Installs what is missing (as root,
-# or through sudo).
+# Release, no benchmarks (preset aarch64). The tests compare the aarch64
+# rearrange with the native build's (scripts/lib/reference-build.sh), which
+# they build where it is missing. Installs what is missing (as root, or
+# through sudo).
 # Usage: bash scripts/cross-build.sh aarch64 DIR
 set -euo pipefail
 if [[ $# -ne 1 ]]; then
@@ -15,38 +16,20 @@ dir=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/packages.sh"
+source "$source_dir/scripts/lib/cross-packages.sh"
 
 # The host's tools: compilers, CMake, moc and uic, and what the tests run
 # with (Xvfb, xdotool, latex, ...), as for the native build.
 as_root bash "$source_dir/scripts/install-deps.sh"
 
-# The cross compiler, the emulator the tests run under, and the arm64
-# libraries the programs and tests link with.
-host_packages=(g++-aarch64-linux-gnu qemu-user)
-arm64_packages=(qt6-base-dev:arm64 libgtest-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64)
-mapfile -t missing < <(missing_packages "${host_packages[@]}" "${arm64_packages[@]}")
-if ((${#missing[@]})); then
-  dpkg --print-foreign-architectures | grep -qx arm64 || as_root dpkg --add-architecture arm64
-  install_packages "${missing[@]}"
-  # The arm64 C library comes at the host's version: the install may upgrade
-  # libc6 and locales, which rebuilds the system's locale archive, and the
-  # locales compiled with the older localedef may not load any more. So the
-  # locale set-up runs after the installs: the system-wide locales are made
-  # again, and the build's own test locales are compiled afresh.
-  as_root bash "$source_dir/scripts/generate-test-locales.sh"
+# The cross compiler, the emulator and the arm64 libraries; after an install
+# the build's own test locales are compiled afresh (see
+# scripts/lib/cross-packages.sh).
+if install_aarch64_packages; then
   rm -rf "$dir/test-locales"
 fi
 
-cmake -S "$source_dir" -B "$dir" \
-  -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/aarch64-linux-gnu.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DRIEMANN_BUILD_BENCHMARKS=OFF
-# Two jobs: the build machine's cores are shared.
-nice cmake --build "$dir" -j2
-
-# The host's rearrange from the same sources, into DIR/host: the tests compare
-# the bytes the aarch64 one writes with it.
-cmake -S "$source_dir" -B "$dir/host" -DCMAKE_BUILD_TYPE=Release \
-  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_TESTS=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF
-nice cmake --build "$dir/host" -j2 --target rearrange
+cmake -S "$source_dir" --preset aarch64 -B "$dir"
+nice cmake --build "$dir"

@@ -6,7 +6,7 @@
 # front of every test program, and the tests that start the programs
 # themselves start them through it too, so the kernel needs no binfmt_misc
 # registration for aarch64. Then the aarch64 rearrange and the x86-64 one
-# that the cross build puts into DIR/host must write the same bytes for a
+# of the native build (scripts/lib/reference-build.sh) must write the same bytes for a
 # table of typed texts (scripts/cross/compare-documents.sh). The last two
 # lines printed tell how many tests ran, were skipped and failed, and how many
 # texts gave other bytes.
@@ -21,19 +21,23 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 [[ -f "$dir/CTestTestfile.cmake" ]] || { echo "$dir holds no build: run scripts/cross-build.sh aarch64 $dir" >&2; exit 1; }
 command -v qemu-aarch64 >/dev/null || { echo "qemu-aarch64 is missing (Debian package qemu-user)" >&2; exit 1; }
 
+source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/ctest-summary.sh"
-if ! run_ctest "$dir" --timeout 900 -j2; then
+source "$source_dir/scripts/lib/reference-build.sh"
+reference=$(reference_rearrange)
+build_reference rearrange >/dev/null || echo "the native build's rearrange could not be built" >&2
+if ! run_ctest "$dir" --timeout 900; then
   echo "Tests run under qemu-aarch64: unknown (ctest printed no summary), exit status $ctest_status"
   exit 1
 fi
 
 # The bytes the programs write, against the host's rearrange built from the
-# same sources (DIR/host), with the test locales of the build.
-compared="Typed texts compared with the reference build: none, $dir/host/bin/rearrange is missing"
+# same sources, with the test locales of the build.
+compared="Typed texts compared with the reference build: none, $reference is missing"
 compare_status=1
-if [[ -x "$dir/host/bin/rearrange" ]]; then
+if [[ -x $reference ]]; then
   comparison=$(LOCPATH="$(realpath "$dir/test-locales")" bash "$source_dir/scripts/cross/compare-documents.sh" \
-                 "$dir/host/bin/rearrange" "$dir/bin/rearrange" "$(command -v qemu-aarch64)")
+                 "$reference" "$dir/bin/rearrange" "$(command -v qemu-aarch64)")
   compare_status=$?
   printf '%s\n' "$comparison"
   compared=$(tail -n 1 <<<"$comparison")

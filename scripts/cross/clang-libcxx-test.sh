@@ -25,11 +25,14 @@ for program in "$dir/bin/core_tests" "$dir/bin/rearrange"; do
   fi
 done
 
+source "$(dirname "$0")/../lib/jobs.sh"
 source "$(dirname "$0")/../lib/ctest-summary.sh"
-if ! run_ctest "$dir" --timeout 600 -j2 -L core; then
+if ! run_ctest "$dir" --timeout 600 -L core; then
   echo "Tests run with clang and libc++: unknown (ctest printed no summary)"
   exit 1
 fi
+# shellcheck disable=SC2154  # set by run_ctest (scripts/lib/ctest-summary.sh)
 ((ctest_status == 0)) || status=1
+# shellcheck disable=SC2154
 echo "Tests run with clang and libc++: $tests_run, passed: $((tests_run - tests_failed)), failed: $tests_failed"
 exit "$status"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the browser's program into DIR, on Debian 12, with Debian's
 # emscripten (em++ 3.1.6) and the CMake toolchain file it ships:
-#   DIR/wasm/            the CMake build of the core in WebAssembly and its tests (run under node)
+#   DIR/wasm/            the CMake build of the core in WebAssembly and its tests (run under node;
+#                        preset web)
 #   DIR/site/            the page, ready for any static host: index.html and the page's files
 #                        (app/web/page/, its ES modules), core.js, rearrange.js and rearrange.wasm, and the
 #                        minified KaTeX and uPlot files from npm in vendor/
 #   DIR/site.zip         the same, as one archive
 #   DIR/node/            the command line for Node.js: rearrange.cjs with core.js and the core
-#   DIR/host/            the host's rearrange, which the tests compare the node one with
-#   DIR/test-locales/    the locales the comparison reads with (LOCPATH)
+# The tests compare the node front end with the host's rearrange of the
+# native build (scripts/lib/reference-build.sh) under its test locales, and
+# build them where they are missing.
 # Installs what is missing (as root, or through sudo): emscripten, chromium,
 # zip, and nodejs and npm where no node is on the path; the npm packages of
 # the page with `npm ci` in app/web.
@@ -24,35 +26,29 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 web_dir=$source_dir/app/web
 
 source "$source_dir/scripts/lib/as-root.sh"
+source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/packages.sh"
+source "$source_dir/scripts/lib/cross-packages.sh"
+source "$source_dir/scripts/lib/npm.sh"
 
 # The host's tools (compilers, CMake, the locale sources) for the host's
 # rearrange and the test locales, as for the native build.
 as_root bash "$source_dir/scripts/install-deps.sh"
 
-packages=(emscripten chromium zip)
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
-mapfile -t missing < <(missing_packages "${packages[@]}")
-install_packages "${missing[@]}"
+install_web_packages
 
 # emcc runs its JavaScript tools with the node on the path; a node that is
-# not Debian's does not find Debian's acorn without this.
+# not Debian's does not find Debian's acorn without this (the preset sets
+# the same for its own builds).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The page's npm packages, exactly as the lock file pins them.
-if [[ -f "$web_dir/package-lock.json" ]]; then
-  (cd "$web_dir" && npm ci --no-audit --no-fund)
-fi
+install_pinned_npm_packages "$web_dir"
 
-# The core in WebAssembly, from the same source lists as every other build.
-cmake -S "$source_dir" -B "$dir/wasm" \
-  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_BENCHMARKS=OFF
-# Two jobs: the build machine's cores are shared.
-nice cmake --build "$dir/wasm" -j${JOBS:-2} --target rearrange_web web_tests
+# The core in WebAssembly, from the same source lists as every other build;
+# its tests run under the node on the path.
+cmake -S "$source_dir" --preset web -B "$dir/wasm" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
+nice cmake --build "$dir/wasm" --target rearrange_web web_tests
 
 # The site: the page's own files, the core, and the vendored libraries.
 core_files=("$dir/wasm/bin/core.js" "$dir/wasm/bin/rearrange.js" "$dir/wasm/bin/rearrange.wasm")
@@ -84,13 +80,6 @@ rm -rf "$dir/node"
 mkdir -p "$dir/node"
 cp "${core_files[@]}" "$dir/wasm/bin/rearrange.cjs" "$dir/node/"
 chmod +x "$dir/node/rearrange.cjs"
-
-# The host's rearrange from the same sources, and the test locales: the
-# tests compare the node front end's bytes, messages and exit codes with it.
-cmake -S "$source_dir" -B "$dir/host" -DCMAKE_BUILD_TYPE=Release \
-  -DRIEMANN_BUILD_WINDOW=OFF -DRIEMANN_BUILD_TESTS=OFF -DRIEMANN_BUILD_BENCHMARKS=ON
-nice cmake --build "$dir/host" -j2 --target rearrange worst_case_press_bench
-[[ -d "$dir/test-locales/de_DE.UTF-8" ]] || bash "$source_dir/tests/support/make_test_locales.sh" "$dir/test-locales"
 
 echo "site:         $dir/site ($(du -sk "$dir/site" | cut -f1) KB, $(stat -c %s "$dir/site.zip") bytes zipped)"
 echo "node command: node $dir/node/rearrange.cjs TARGET EPSILON"

@@ -3,14 +3,15 @@
 # without a display:
 #   1. the tests of the core in WebAssembly under node (ctest in DIR/wasm);
 #   2. the node command line (DIR/node/rearrange.cjs) against the host's
-#      rearrange (DIR/host) on the named table of typed texts
+#      rearrange (of the native build, scripts/lib/reference-build.sh) on the
+#      named table of typed texts
 #      (tests/support/typed_text_cases.tsv, through
 #      scripts/cross/compare-documents.sh): documents, messages, exit codes;
 #      then the arguments, the locale variables, the files a failure
 #      leaves beside those of an earlier run, and a folder it may not write;
 #   3. the page's modules that need no page under node (node --test
 #      tests/web/modules/), then the page in headless Chromium:
-#      node tests/web/page_test.cjs DIR/site DIR/host/bin/rearrange
+#      node tests/web/page_test.cjs DIR/site NATIVE_REARRANGE
 #      (skipped, and said so, while it does not exist), and the views of a
 #      run: node tests/web/views_test.cjs DIR/site.
 # The last lines printed give each part's count.
@@ -22,18 +23,22 @@ if [[ $# -ne 1 ]]; then
 fi
 dir=$(realpath "$1")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-native=$dir/host/bin/rearrange
+source "$source_dir/scripts/lib/jobs.sh"
+source "$source_dir/scripts/lib/reference-build.sh"
+native=$(reference_rearrange)
+build_reference rearrange test_locales >/dev/null || echo "the native build's rearrange could not be built" >&2
 node_cli=$dir/node/rearrange.cjs
 for needed in "$dir/wasm/CTestTestfile.cmake" "$native" "$node_cli" "$dir/site/core.js"; do
   [[ -e $needed ]] || { echo "$needed is missing: run scripts/cross-build.sh web $dir" >&2; exit 1; }
 done
 node=$(command -v node) || { echo "node is missing (Debian package nodejs)" >&2; exit 1; }
-export LOCPATH=$dir/test-locales
+export LOCPATH
+LOCPATH=$(reference_build_dir)/test-locales
 status=0
 
 # 1. The core's own tests under node.
 source "$source_dir/scripts/lib/ctest-summary.sh"
-if run_ctest "$dir/wasm" --timeout 600 -j2; then
+if run_ctest "$dir/wasm" --timeout 600; then
   unit_summary="$tests_run, passed: $((tests_run - tests_failed - tests_skipped)), skipped: $tests_skipped, failed: $tests_failed"
 else
   unit_summary="none (ctest printed no summary)"
@@ -41,8 +46,7 @@ fi
 ((ctest_status == 0)) || status=1
 
 # 2a. The table of typed texts, node against native.
-comparison=$(bash "$source_dir/scripts/cross/compare-documents.sh" "$native" "$node_cli" "$node")
-(($? == 0)) || status=1
+comparison=$(bash "$source_dir/scripts/cross/compare-documents.sh" "$native" "$node_cli" "$node") || status=1
 printf '%s\n' "$comparison"
 grep -q '^Typed texts compared.*differing: 0$' <<<"$comparison" || status=1
 table_summary=$(tail -n 1 <<<"$comparison")

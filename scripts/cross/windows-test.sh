@@ -22,32 +22,21 @@ set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 dir=$(cd "$1" && pwd)
 bin=$dir/bin
-linux_rearrange=$dir/linux/bin/rearrange
+source "$source_dir/scripts/lib/reference-build.sh"
+linux_rearrange=$(reference_rearrange)
+build_reference rearrange >/dev/null || echo "the native build's rearrange could not be built" >&2
 for needed in "$bin/core_tests.exe" "$bin/rearrange.exe" "$bin/hold_open.exe" "$linux_rearrange"; do
-  [[ -x $needed ]] || { echo "missing $needed: run scripts/cross/windows-build.sh $1 first" >&2; exit 2; }
+  [[ -x $needed ]] || { echo "missing $needed: run scripts/cross-build.sh windows $1 first" >&2; exit 2; }
 done
 
 source "$source_dir/scripts/lib/as-root.sh"
 source "$source_dir/scripts/lib/packages.sh"
+source "$source_dir/scripts/lib/cross-packages.sh"
 source "$source_dir/scripts/lib/checks.sh"
 source "$source_dir/scripts/lib/typed-text-cases.sh"
 read_typed_text_cases "$source_dir/tests/support/typed_text_cases.tsv" || exit 2
 
-# What the tests run with: wine64, an X server and its driver for the window,
-# wine's own fonts (the caption buttons' Marlett), and the comma locale of
-# the Linux front end.
-need_packages=()
-[[ -x /usr/lib/wine/wine64 ]] || command -v wine64 >/dev/null || need_packages+=(wine64 wine)
-command -v Xvfb >/dev/null || need_packages+=(xvfb)
-command -v xdotool >/dev/null || need_packages+=(xdotool)
-command -v import >/dev/null || need_packages+=(imagemagick)
-[[ -f /usr/share/wine/fonts/marlett.ttf ]] || need_packages+=(fonts-wine)
-command -v msiinfo >/dev/null || need_packages+=(msitools)
-command -v wixl >/dev/null || need_packages+=(wixl)
-install_packages "${need_packages[@]}" || exit 2
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  as_root bash "$source_dir/scripts/generate-test-locales.sh"
-fi
+install_windows_test_packages || exit 2
 # After the installs: it looks for wine where they put it.
 source "$source_dir/scripts/lib/wine-prefix.sh"
 scratch=$(mktemp -d)
@@ -142,9 +131,9 @@ fi
 
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   for dpi in 96 120; do
-    screenshot=""
-    [[ $dpi == 96 ]] && screenshot=$dir/window-windows.png
-    if ! bash "$source_dir/tests/win32/window_end_to_end.sh" "$dir" "$dpi" $screenshot; then
+    screenshot=()
+    [[ $dpi == 96 ]] && screenshot=("$dir/window-windows.png")
+    if ! bash "$source_dir/tests/win32/window_end_to_end.sh" "$dir" "$dpi" "${screenshot[@]}"; then
       fail "the window at $dpi dpi"
     fi
   done

@@ -5,7 +5,23 @@
 # counts from its summary line. Sets ctest_status (ctest's exit status),
 # tests_run, tests_failed and tests_skipped. Returns 1 when ctest printed no
 # summary (the counts are then empty), else 0.
+# run_ctest_preset SOURCE_FOLDER PRESET CTEST_ARGUMENTS...: the same for the
+# test preset of that name (ctest --preset, in the project's root).
 run_ctest() {
+  local folder=$1
+  shift
+  count_ctest "$folder" "$@"
+}
+
+run_ctest_preset() {
+  local source_folder=$1 preset=$2
+  shift 2
+  count_ctest "$source_folder" --preset "$preset" "$@"
+}
+
+# The counts are for the caller to read.
+# shellcheck disable=SC2034
+count_ctest() {
   local folder=$1 log summary
   shift
   log=$(mktemp)

@@ -34,6 +34,7 @@ TEST_P(ErrnoToCodeToMessage, GivesTheCodeAndItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     FileCallErrnos, ErrnoToCodeToMessage,
     ::testing::Values(
+        // clang-format off
         // The path: a missing directory, or a part that is no directory.
         ErrnoRow{"ENOENT", ENOENT, 3, "Invalid filename"},
         ErrnoRow{"ENOTDIR", ENOTDIR, 3, "Invalid filename"},
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrnoRow{"EXDEV", EXDEV, 31, "I/O error 31"},
         ErrnoRow{"ENOLCK", ENOLCK, 31, "I/O error 31"},
         ErrnoRow{"NoErrno", 0, 31, "I/O error 31"}),
+        // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST_P(RunProgram, ReportsHowTheProgramEndedAndWhatItPrinted) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, RunProgram,
     ::testing::Values(
+        // clang-format off
         RunCase{"ExitStatus", "exit 3", {}, 3, 0, false, "", ""},
         RunCase{"BothStreamsApart", "printf out; printf err >&2", {}, 0, 0, false, "out", "err"},
         RunCase{"KilledBySignal", "kill -PIPE $$", {}, -1, SIGPIPE, false, "", ""},
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {.environment = {"LC_ALL=de_DE.UTF-8", "EXTRA=x"}}, 0, 0, false, "de_DE.UTF-8|x", ""},
         RunCase{"WorkingDirectory", "pwd", {.directory = "/usr"}, 0, 0, false, "/usr\n", ""},
         RunCase{"MissingWorkingDirectory", "pwd", {.directory = "/nonexistent/folder"}, 126, 0, false, "", ""}),
+        // clang-format on
     testsupport::RowName{});
 
 // Where the test locales are is passed on, so that a program started by a

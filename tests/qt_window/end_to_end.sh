@@ -39,6 +39,7 @@ source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 # allowed four times as long.
 time_scale=1
 ((${#launcher[@]})) && time_scale=4
+# shellcheck disable=SC2034  # read by wait_for (scripts/lib/checks.sh)
 WAIT_SCALE=$time_scale
 caption="Riemann series theorem by the riemann-series developers"
 
@@ -348,7 +349,8 @@ broken_pipe_case() {
     local bus
     bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { fail "no D-Bus session bus"; return; }
     pids+=("$(sed -n 2p <<<"$bus")")
-    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     export LC_NUMERIC=de_DE.UTF-8
 
     mkfifo sum_rearranged.tex || { fail "mkfifo failed"; return; }
@@ -363,6 +365,7 @@ broken_pipe_case() {
     if wait_for 20 box_is_open; then
         wait_for 10 box_says "I/O error 109." ||
             fail "the box does not say I/O error 109. under $title: $(boxes_as_seen)"
+        # shellcheck disable=SC1003  # the document's first byte is a backslash
         [[ $(cat "$here/pipe-byte") == '\' ]] || fail "the reader did not get the document's first byte"
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the broken pipe"
         xdotool key Return

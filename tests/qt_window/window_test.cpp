@@ -131,9 +131,11 @@ struct StoredControl {
     QRect place;
 };
 const StoredControl kStoredControls[] = {
+    // clang-format off
     {"Label1", {48, 24, 68, 21}},    {"Label2", {48, 72, 63, 21}},
     {"tr", {160, 24, 161, 29}},      {"Button1", {128, 144, 105, 49}},
     {"tepsilon", {160, 72, 153, 29}}, {"Button2", {280, 144, 105, 49}},
+    // clang-format on
 };
 
 // Counts the close requests that reach a window.
@@ -193,12 +195,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("Label1") << "Label1" << "QLabel" << "Number";
         QTest::newRow("Label2") << "Label2" << "QLabel" << "epsilon";
         QTest::newRow("tr") << "tr" << "QLineEdit" << "1,618033989";
         QTest::newRow("Button1") << "Button1" << "QPushButton" << "Calculate !";
         QTest::newRow("tepsilon") << "tepsilon" << "QLineEdit" << "0,001";
         QTest::newRow("Button2") << "Button2" << "QPushButton" << "The end";
+        // clang-format on
     }
 
     void describedControls() {
@@ -345,10 +349,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("dpi");
         QTest::addColumn<QString>("family");  // empty: the form's own font
         QTest::addColumn<int>("pixelSize");
+        // clang-format off
         QTest::newRow("form font at 96 dpi") << 96.0 << QString() << 19;
         QTest::newRow("form font at 120 dpi") << 120.0 << QString() << 24;
         QTest::newRow("form font at 144 dpi") << 144.0 << QString() << 29;
         QTest::newRow("substitute of another height at 96 dpi") << 96.0 << "DejaVu Serif" << 19;
+        // clang-format on
     }
 
     void scaling() {
@@ -404,6 +410,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("b");
         QTest::addColumn<int>("c");
         QTest::addColumn<int>("result");
+        // clang-format off
         QTest::newRow("font height at 120 dpi") << 19 << 120 << 96 << 24;
         QTest::newRow("negative font height") << -19 << 120 << 96 << -24;
         QTest::newRow("edge rounded down") << 128 << 26 << 21 << 158;
@@ -411,6 +418,7 @@ private Q_SLOTS:
         QTest::newRow("half up") << 3 << 1 << 2 << 2;
         QTest::newRow("negative half away from zero") << -3 << 1 << 2 << -2;
         QTest::newRow("large product") << 2000000 << 2000 << 1000 << 4000000;
+        // clang-format on
     }
 
     void mulDivRounded() {
@@ -447,6 +455,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("focusAfter");  // empty: the window closed
         QTest::addColumn<int>("runs");
         const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+        // clang-format off
         QTest::newRow("Tab in tr reaches Calculate") << "tr" << int(Qt::Key_Tab) << none << "Button1" << 0;
         QTest::newRow("Tab on Calculate") << "Button1" << int(Qt::Key_Tab) << none << "tepsilon" << 0;
         QTest::newRow("Tab in tepsilon") << "tepsilon" << int(Qt::Key_Tab) << none << "Button2" << 0;
@@ -472,6 +481,7 @@ private Q_SLOTS:
         QTest::newRow("Space on Calculate") << "Button1" << int(Qt::Key_Space) << none << "Button1" << 1;
         QTest::newRow("Enter on The end closes") << "Button2" << int(Qt::Key_Return) << none << "" << 0;
         QTest::newRow("Space on The end closes") << "Button2" << int(Qt::Key_Space) << none << "" << 0;
+        // clang-format on
     }
 
     void keys() {
@@ -617,6 +627,7 @@ private Q_SLOTS:
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("filesKept");
+        // clang-format off
         QTest::newRow("letters") << "abc" << "0,001" << ',' << "'abc' is not a valid floating point value." << true;
         QTest::newRow("empty box") << "" << "0,001" << ',' << "'' is not a valid floating point value." << true;
         QTest::newRow("three blanks") << "   " << "0,001" << ',' << "'   ' is not a valid floating point value." << true;
@@ -630,9 +641,12 @@ private Q_SLOTS:
             << "<b>x</b>" << "0,001" << ',' << "'<b>x</b>' is not a valid floating point value." << true;
         QTest::newRow("image markup shown literally")
             << "<img src=a.png>" << "0,001" << ',' << "'<img src=a.png>' is not a valid floating point value." << true;
+        // clang-format on
         // These fail inside the run, which may already have created its files.
+        // clang-format off
         QTest::newRow("zero tolerance") << "1" << "0" << ',' << "Floating point division by zero." << false;
         QTest::newRow("negative tolerance") << "1" << "-0,001" << ',' << "Invalid floating point operation." << false;
+        // clang-format on
     }
 
     // A failed press shows one modal box (the failure text as plain text, the
@@ -686,6 +700,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("thrown");
         QTest::addColumn<bool>("standardException");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("ends in a letter") << "Disk full" << false << "Disk full.";
         QTest::newRow("ends in a digit") << "I/O error 5" << false << "I/O error 5.";
         QTest::newRow("ends in a full stop") << "Stopped." << false << "Stopped.";
@@ -695,6 +710,7 @@ private Q_SLOTS:
         QTest::newRow("ends in a slash") << "a/" << false << "a/.";
         QTest::newRow("empty") << "" << false << "";
         QTest::newRow("standard exception") << "bad allocation" << true << "bad allocation.";
+        // clang-format on
     }
 
     void failureText() {
@@ -718,11 +734,13 @@ private Q_SLOTS:
     // Return, and the whole text can be brought into view, unchanged.
     void failureBoxFitsScreen_data() {
         QTest::addColumn<QString>("number");
+        // clang-format off
         QTest::newRow("short text") << "abc";
         QTest::newRow("words filling far more lines than the screen holds") << QStringLiteral("abc ").repeated(2500);
         QTest::newRow("digits without a blank") << QStringLiteral("1234567890").repeated(1000) + QStringLiteral("x");
         QTest::newRow("a word wider than the screen among short ones")
             << QStringLiteral("a b ") + QStringLiteral("9").repeated(400) + QStringLiteral(" c d");
+        // clang-format on
     }
 
     void failureBoxFitsScreen() {
@@ -755,8 +773,10 @@ private Q_SLOTS:
     // caption too wide for the screen makes it as wide as the screen allows.
     void failureBoxCaptionWidth_data() {
         QTest::addColumn<QString>("caption");
+        // clang-format off
         QTest::newRow("the program's title") << "riemann-series";
         QTest::newRow("a title wider than the screen") << QStringLiteral("riemann-series").repeated(40);
+        // clang-format on
     }
 
     void failureBoxCaptionWidth() {
@@ -788,10 +808,12 @@ private Q_SLOTS:
     void failureBoxIconScales_data() {
         QTest::addColumn<double>("dpi");
         QTest::addColumn<int>("size");
+        // clang-format off
         QTest::newRow("96 dpi") << 96.0 << 32;
         QTest::newRow("120 dpi") << 120.0 << 40;
         QTest::newRow("144 dpi") << 144.0 << 48;
         QTest::newRow("192 dpi") << 192.0 << 64;
+        // clang-format on
     }
 
     void failureBoxIconScales() {
@@ -840,6 +862,7 @@ private Q_SLOTS:
     void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
+        // clang-format off
         QTest::newRow("the program") << "/work/build/bin/riemann-series" << "riemann-series";
         QTest::newRow("copy with two dots") << "/opt/SERIES.V2" << "Series";
         QTest::newRow("three parts") << "/opt/SERIES.V2.EXE" << "Series";
@@ -848,6 +871,7 @@ private Q_SLOTS:
         QTest::newRow("name starting with a dot") << "/x/.hidden" << "";
         QTest::newRow("non-ASCII letters") << QStringLiteral("/x/ÄÖÜ.bin") << QStringLiteral("Äöü");
         QTest::newRow("no folder") << "Prog" << "Prog";
+        // clang-format on
     }
 
     void applicationTitle() {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -175,6 +176,8 @@ struct ForkingState {
     int descriptorsBefore;
     long long heapBefore;
     long stride;
+    long shard;
+    long shards;
     long total;
     long childrenFailedToStart;
     long childrenEndedBadly;
@@ -197,11 +200,27 @@ long WriteStride() {
     return stride != nullptr && std::atol(stride) > 1 ? std::atol(stride) : 1;
 }
 
-bool Sampled(long nth, long stride, long total) { return (nth - 1) % stride == 0 || nth == total; }
+// RIEMANN_FAULT_WRITE_SHARD=k/n (0 <= k < n) keeps, of the writes the stride
+// picks, those whose number less one leaves k when divided by n, so that n
+// processes side by side fail each write once between them. Sets the whole
+// (0/1) without it; false for a text of another form.
+bool ReadWriteShard(long& shard, long& shards) {
+    shard = 0;
+    shards = 1;
+    const char* text = std::getenv("RIEMANN_FAULT_WRITE_SHARD");
+    if (text == nullptr) return true;
+    char rest = 0;
+    return std::sscanf(text, "%ld/%ld%c", &shard, &shards, &rest) == 2 && shards >= 1 && shard >= 0 &&
+           shard < shards;
+}
+
+bool Sampled(long nth, const ForkingState& state) {
+    return ((nth - 1) % state.stride == 0 || nth == state.total) && (nth - 1) % state.shards == state.shard;
+}
 
 int ForkAtWrite(long nth, void* /*context*/) {
     if (inChild) return 0;  // a child's own later writes: its next run
-    if (!Sampled(nth, forking->stride, forking->total)) return 0;
+    if (!Sampled(nth, *forking)) return 0;
     const pid_t child = fork();
     if (child < 0) {
         ++forking->childrenFailedToStart;
@@ -249,6 +268,8 @@ TEST_F(FaultInjection, EveryWriteOfTheWorstCaseFailsCleanly) {
     forking->reportCount = total + 2;
     forking->stride = WriteStride();
     forking->total = total;
+    ASSERT_TRUE(ReadWriteShard(forking->shard, forking->shards))
+        << "RIEMANN_FAULT_WRITE_SHARD is '" << std::getenv("RIEMANN_FAULT_WRITE_SHARD") << "', not k/n with 0 <= k < n";
 
     ErrnoForWrite(1);  // its table is made on first use: not in a child
     rs::faults::Reset();
@@ -308,7 +329,7 @@ TEST_F(FaultInjection, EveryWriteOfTheWorstCaseFailsCleanly) {
     int reportedMismatches = 0;
     long sampled = 0;
     for (long k = 1; k <= total; ++k) {
-        if (!Sampled(k, forking->stride, total)) continue;
+        if (!Sampled(k, *forking)) continue;
         ++sampled;
         const ChildReport& report = forking->reports[k];
         const auto expected = ExpectedFailureForErrno(ErrnoForWrite(k));
@@ -334,8 +355,8 @@ TEST_F(FaultInjection, EveryWriteOfTheWorstCaseFailsCleanly) {
         }
     }
     EXPECT_EQ(checked, sampled);
-    std::printf("write failures checked: %ld of %ld writes (every %ld. write failed once)\n", checked, total,
-                forking->stride);
+    std::printf("write failures checked: %ld of %ld writes (every %ld. write failed once; shard %ld of %ld)\n",
+                checked, total, forking->stride, forking->shard, forking->shards);
     munmap(shared, sizeof(ForkingState) + sizeof(ChildReport) * (total + 2));
     forking = nullptr;
 }

@@ -92,6 +92,7 @@ long long LiveHeapBytes() {
 ExpectedFailure ExpectedFailureForErrno(int errnoValue) {
     int code = 31;
     switch (errnoValue) {
+        // clang-format off
         case ENOENT: case ENOTDIR: code = 3; break;
         case EMFILE: case ENFILE: code = 4; break;
         case EACCES: case EPERM: case EISDIR: case EROFS: code = 5; break;
@@ -101,6 +102,7 @@ ExpectedFailure ExpectedFailureForErrno(int errnoValue) {
         case ENOMEM: code = 8; break;
         case ENXIO: case ENODEV: code = 21; break;
         case EIO: case ESTALE: code = 1117; break;
+        // clang-format on
         case EINVAL: code = 87; break;
         case EPIPE: code = 109; break;
         case EBUSY: code = 170; break;

@@ -22,7 +22,8 @@ set -uo pipefail
 build=$(cd "$1" && pwd) dpi=$2 screenshot=${3:-}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 bin=$build/bin
-linux_rearrange=$build/linux/bin/rearrange
+source "$source_dir/scripts/lib/reference-build.sh"
+linux_rearrange=$(reference_rearrange)
 caption="Riemann series theorem by the riemann-series developers"
 title=riemann-series
 
@@ -157,7 +158,7 @@ expect_place tepsilon 160 72 153 29 edit
 expect_place Button1 128 144 105 49 button
 expect_place Button2 280 144 105 49 button
 for label in Label1 Label2; do
-  read -r lx ly lw lh <<<"$(control $label)"
+  read -r _ _ lw lh <<<"$(control $label)"
   [[ $lh == "$text_height" && $lw -gt 0 ]] || fail "$label is $lw x $lh, not its text's size"
 done
 [[ $(line "control Label1" | cut -d' ' -f5-) == Number && $(line "control Button1" | cut -d' ' -f5-) == "Calculate !" ]] ||

@@ -66,8 +66,8 @@ function separatorOfTheLanguage(name) {
     const parts = new Intl.NumberFormat(tag).formatToParts(1.5);
     const decimal = parts.find((part) => part.type === 'decimal');
     return Buffer.from(decimal ? decimal.value : '.', 'utf8');
-  } catch (error) {
-    return Buffer.from('.');
+  } catch {
+    return Buffer.from('.');  // a language tag Intl does not know
   }
 }
 

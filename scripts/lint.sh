@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The format and lint checks, each a step that may be run alone (the native
+# build runs each as a test of the label lint):
+#   * clang-format  the C++ files against .clang-format (clang-format-14
+#                   --dry-run -Werror; tables laid out by hand sit between
+#                   "// clang-format off" and "// clang-format on")
+#   * shellcheck    every shell file (settings in .shellcheckrc)
+#   * eslint        the JavaScript (app/web/eslint.config.mjs)
+#   * prettier      the JavaScript's layout (.prettierrc.json)
+#   * whitespace    what .editorconfig asks of every text file: LF line
+#                   ends, a line end at the end, no blanks at the ends of
+#                   lines, no tabs in the C++, shell and JavaScript files
+# ESLint and Prettier are those pinned in app/web/package-lock.json (npm ci
+# in app/web installs them). scripts/format.sh applies clang-format and
+# Prettier to the whole tree.
+# Usage: bash scripts/lint.sh [STEP...]   (every step when none is named)
+set -uo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+cd "$source_dir" || exit 1
+source scripts/lib/source-files.sh
+all_steps=(clang-format shellcheck eslint prettier whitespace)
+steps=("$@")
+((${#steps[@]})) || steps=("${all_steps[@]}")
+clang_format=${CLANG_FORMAT:-clang-format-14}
+node_bin=app/web/node_modules/.bin
+
+needs() {  # PROGRAM HOW-TO-GET-IT
+  command -v "$1" >/dev/null 2>&1 && return 0
+  echo "lint: $1 is missing: $2" >&2
+  return 1
+}
+
+check_clang_format() {
+  needs "$clang_format" "apt-get install clang-format-14" || return 1
+  cpp_files | xargs -d '\n' "$clang_format" --dry-run -Werror --style=file
+}
+
+check_shellcheck() {
+  needs shellcheck "apt-get install shellcheck" || return 1
+  shell_files | xargs -d '\n' shellcheck -f gcc
+}
+
+check_eslint() {
+  needs "$node_bin/eslint" "run npm ci in app/web" || return 1
+  javascript_files | xargs -d '\n' "$node_bin/eslint" --config app/web/eslint.config.mjs --max-warnings 0
+}
+
+check_prettier() {
+  needs "$node_bin/prettier" "run npm ci in app/web" || return 1
+  javascript_files | xargs -d '\n' "$node_bin/prettier" --check --log-level warn
+}
+
+# Files git keeps as text, but not the generated step tables, the fuzz
+# seeds (data, some of them blanks on purpose), pictures and lock files.
+whitespace_files() {
+  project_files '*.cpp' '*.h' '*.sh' '*.js' '*.cjs' '*.mjs' '*.cmake' 'CMakeLists.txt' '*.md' '*.json' \
+    '*.py' '*.ui' '*.rc' '*.css' '*.html' '*.yml' '*.txt' '*.tsv' | grep -v -e '^fuzz/corpus/' -e 'package-lock\.json$'
+  echo .ci/run
+}
+
+check_whitespace() {
+  local file status=0
+  while IFS= read -r file; do
+    if grep -q $'\r' "$file"; then echo "$file: CR LF line ends" >&2; status=1; fi
+    if [[ -s $file && $(tail -c 1 "$file" | od -An -c | tr -d ' ') != '\n' ]]; then
+      echo "$file: no line end at the end" >&2
+      status=1
+    fi
+    if grep -nE '[[:blank:]]+$' "$file" | head -3 | sed "s|^|$file:|; s|\$| (blanks at the end)|" | grep . >&2; then
+      status=1
+    fi
+    case $file in
+      *.cpp | *.h | *.sh | *.js | *.cjs | *.mjs | .ci/run)
+        if grep -n $'\t' "$file" | head -3 | sed "s|^|$file:|; s|\$| (a tab)|" | grep . >&2; then status=1; fi ;;
+    esac
+  done < <(whitespace_files)
+  return "$status"
+}
+
+failed=()
+for step in "${steps[@]}"; do
+  case $step in
+    clang-format) check_clang_format || failed+=("$step") ;;
+    shellcheck) check_shellcheck || failed+=("$step") ;;
+    eslint) check_eslint || failed+=("$step") ;;
+    prettier) check_prettier || failed+=("$step") ;;
+    whitespace) check_whitespace || failed+=("$step") ;;
+    *) echo "lint.sh: unknown step '$step' (${all_steps[*]})" >&2; exit 2 ;;
+  esac
+done
+if ((${#failed[@]})); then echo "lint: FAILED: ${failed[*]}" >&2; exit 1; fi
+echo "lint (${steps[*]}): passed"
