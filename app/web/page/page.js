@@ -266,6 +266,9 @@ async function press() {
     clearTimeout(progress);
     return;
   }
+  // In the reader's language, now read (set only when it differs, so that
+  // the live region does not say it twice).
+  if (view.status.textContent !== page.words.calculating) view.status.textContent = page.words.calculating;
   const targetText = view.target.value;
   const toleranceText = view.tolerance.value;
   history.replaceState(null, '', addressFor(targetText, toleranceText));
