@@ -4,9 +4,14 @@
 //   node bench/web/page_bench.cjs SITE_DIR [ROUNDS]
 //
 // 1. Form interactive: from the start of the navigation to the moment the
-//    page has enabled "Calculate !" (its mark "form-interactive"), against a
-//    page that loads only the core (core.js, then RearrangeCore.load) and
-//    marks the same moment. Bound: 1.2 times.
+//    reader can type in the boxes and press "Calculate !" (the page's mark
+//    "form-interactive"; a press made before the core is ready waits for it),
+//    against a page that loads only the core (core.js, then
+//    RearrangeCore.load) and marks the moment it has its core. Bound: 1.2
+//    times. Also, against the same floor, the moment the page's core is
+//    ready (its mark "core-ready"), and a press made as soon as the form is
+//    interactive: until its plot is drawn, against the floor's core ready
+//    plus its first core.run.
 // 2. Worst case (0.5, 1e-13): from the press to the plot drawn (the page's
 //    marks "press" and "plot-drawn"; "result-shown" when the series is
 //    typeset too), the first press of a fresh page (it loads KaTeX and the
@@ -50,7 +55,8 @@ const CORE_ONLY = {
   '/bench-core-only.js': {
     type: 'text/javascript; charset=utf-8',
     body: 'RearrangeCore.load({}).then(function (core) { window.benchCore = core; ' +
-      'performance.mark("form-interactive"); document.documentElement.dataset.state = "ready"; });',
+      'performance.mark("form-interactive"); performance.mark("core-ready"); ' +
+      'document.documentElement.dataset.state = "ready"; document.documentElement.dataset.core = "ready"; });',
   },
 };
 
@@ -62,11 +68,37 @@ function median(values) {
 
 const markTime = (page, name) => page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime, name);
 
-async function freshPage(context, url) {
+// A fresh page once its form is interactive; with core, once its core is
+// ready too.
+async function freshPage(context, url, { core = true } = {}) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForSelector('html[data-state="ready"]');
+  if (core) await page.waitForSelector('html[data-core="ready"]');
   return page;
+}
+
+// The worst case pressed the moment the form takes a press (by a script in
+// the page, which sees the form enabled in the same task): from the start of
+// the navigation to the plot drawn.
+async function pressAtOnce(context, url) {
+  const page = await context.newPage();
+  await page.addInitScript(({ target, tolerance }) => {
+    // Watched from before the document element exists.
+    const watch = new MutationObserver(() => {
+      if (!document.documentElement || document.documentElement.dataset.state !== 'ready') return;
+      watch.disconnect();
+      document.getElementById('tr').value = target;
+      document.getElementById('tepsilon').value = tolerance;
+      document.getElementById('form').requestSubmit();
+    });
+    watch.observe(document, { attributes: true, attributeFilter: ['data-state'], subtree: true, childList: true });
+  }, WORST);
+  await page.goto(url);
+  await page.waitForSelector('html[data-state="result"]', { timeout: 120000 });
+  const plotAt = await markTime(page, 'plot-drawn');
+  await page.close();
+  return plotAt;
 }
 
 async function pressWorstCase(page) {
@@ -149,7 +181,7 @@ async function main() {
   // from the server, as a first visit does.
   const browser = await openBrowser('en-US', { serviceWorkers: 'block' });
   const figures = {
-    pageInteractive: [], coreInteractive: [], firstPlot: [], firstAll: [], laterPlot: [], laterAll: [], coreRun: [],
+    pageInteractive: [], coreInteractive: [], pageCoreReady: [], atOncePlot: [], floorAtOnce: [], firstPlot: [], firstAll: [], laterPlot: [], laterAll: [], coreRun: [],
     frozen: [], seriesTurn: [],
   };
   let bytes = null;
@@ -157,17 +189,24 @@ async function main() {
     for (let round = 0; round < ROUNDS; ++round) {
       // The floor and the page take turns, so that both see the same machine.
       const floorPage = await freshPage(browser.context, server.url + 'bench-core-only.html');
-      figures.coreInteractive.push(await markTime(floorPage, 'form-interactive'));
-      figures.coreRun.push(await floorPage.evaluate(({ target, tolerance }) => {
+      const floorReady = await markTime(floorPage, 'core-ready');
+      figures.coreInteractive.push(floorReady);
+      const floorRun = await floorPage.evaluate(({ target, tolerance }) => {
         const before = performance.now();
         window.benchCore.run(target, tolerance, '.');
         return performance.now() - before;
-      }, WORST));
+      }, WORST);
+      figures.coreRun.push(floorRun);
+      figures.floorAtOnce.push(floorReady + floorRun);
       await floorPage.close();
+
+      const atOnce = await pressAtOnce(browser.context, server.url);
+      figures.atOncePlot.push(atOnce);
 
       const logStart = server.log.length;
       const page = await freshPage(browser.context, server.url);
       figures.pageInteractive.push(await markTime(page, 'form-interactive'));
+      figures.pageCoreReady.push(await markTime(page, 'core-ready'));
       const formBytes = bytesOf(server.log.slice(logStart));
       const first = await pressWorstCase(page);
       figures.firstPlot.push(first.plot);
@@ -203,7 +242,13 @@ async function main() {
   const ms = (value) => value.toFixed(1) + ' ms';
   const kb = (value) => (value / 1000).toFixed(1) + ' KB';
   const verdict = (ratio, bound) => (ratio <= bound ? 'within ' : 'OVER ') + bound + 'x';
-  const interactive = { page: median(figures.pageInteractive), core: median(figures.coreInteractive) };
+  const interactive = {
+    page: median(figures.pageInteractive),
+    core: median(figures.coreInteractive),
+    pageCore: median(figures.pageCoreReady),
+    atOnce: median(figures.atOncePlot),
+    floorAtOnce: median(figures.floorAtOnce),
+  };
   const press = {
     core: median(figures.coreRun),
     firstPlot: median(figures.firstPlot),
@@ -218,6 +263,11 @@ async function main() {
     'page bench, ' + ROUNDS + ' rounds, medians',
     'form interactive:      page ' + ms(interactive.page) + ', core-only page ' + ms(interactive.core) +
       ', ratio ' + (interactive.page / interactive.core).toFixed(2) + ' (' + verdict(interactive.page / interactive.core, 1.2) + ')',
+    'core ready:            page ' + ms(interactive.pageCore) + ', core-only page ' + ms(interactive.core) +
+      ', ratio ' + (interactive.pageCore / interactive.core).toFixed(2),
+    'worst case pressed at once, navigation to plot: page ' + ms(interactive.atOnce) +
+      ', core-only page core ready + core.run ' + ms(interactive.floorAtOnce) +
+      ', ratio ' + (interactive.atOnce / interactive.floorAtOnce).toFixed(2),
     'worst case core.run:   ' + ms(press.core),
     pressLine('press to plot, first:  ', press.firstPlot, press.firstAll),
     pressLine('press to plot, later:  ', press.laterPlot, press.laterAll),

@@ -667,6 +667,58 @@ test('a text of megabytes: progress while the core reads it, then the message sh
   }
 });
 
+test('a press made before the core is ready shows progress, then runs once the core is there and gives the run\'s files', async () => {
+  const browser = await openBrowser('de-DE');
+  const { page, context } = browser;
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  const held = [];
+  let released = false;
+  try {
+    // The core's module is held back: the core cannot be ready until it comes.
+    await context.route(/\/rearrange\.wasm$/, (route) => (released ? route.continue() : held.push(route)));
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-state="ready"]');
+    assert.equal(await page.getAttribute('html', 'data-core'), null, 'the core was ready before its module came');
+    assert.equal(await page.isEnabled('#calculate'), true);
+    await page.evaluate(() => {
+      window.summariesShown = [];
+      new MutationObserver(() => {
+        const text = document.getElementById('summary').textContent;
+        if (text) window.summariesShown.push(text);
+      }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
+    });
+    await page.fill('#tr', '1,5');
+    await page.fill('#tepsilon', '1e-5');
+    await page.click('#calculate');
+    await page.waitForSelector('#progress:not([hidden])');
+    assert.equal(await page.getAttribute('html', 'data-state'), 'busy');
+    assert.ok(held.length > 0, 'the core\'s module was not asked for');
+
+    released = true;
+    for (const route of held) await route.continue();
+    await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+    assert.equal(await page.getAttribute('html', 'data-core'), 'ready');
+    assert.equal(await page.isHidden('#progress'), true);
+    const native = runNative('1,5', '1e-5', 'de_DE.UTF-8');
+    const early = await pageOutcome(page);
+    assert.ok(early.tex.equals(native.tex), 'the document differs from the native one');
+    assert.ok(early.txt.equals(native.txt), 'the summary file differs from the native one');
+
+    // A press with the core at hand gives the same files, and each press showed its result once.
+    await pressCalculate(page, 'a click');
+    const later = await pageOutcome(page);
+    assert.ok(later.tex.equals(early.tex) && later.txt.equals(early.txt));
+    const summary = native.txt.toString('latin1').replace(/\r\n$/, '');
+    assert.deepEqual(await page.evaluate(() => window.summariesShown), [summary, summary]);
+    assert.deepEqual(problems, []);
+  } finally {
+    released = true;
+    for (const route of held) await route.continue().catch(() => {});
+    await browser.close();
+  }
+});
+
 test('a download taken before the plot and the typesetter have loaded gives the run\'s bytes', async () => {
   const browser = await openPage('de-DE');
   const { page, context } = browser;

@@ -18,7 +18,8 @@ let viewsLoading = null;
 
 function loadTheViews() {
   if (!viewsLoading) {
-    viewsLoading = Promise.all([import('./walk.js'), import('./plot.js'), import('./play.js'), import('./series.js')])
+    viewsLoading = Promise.all([import('./walk.js'), import('./plot.js'), import('./play.js'), import('./series.js'),
+      theCoreNames()])
       .then(([walk, plot, play, series]) => {
         plot.startThePlot();
         play.startThePlayControl();
@@ -31,6 +32,24 @@ function loadTheViews() {
       });
   }
   return viewsLoading;
+}
+
+// core.js, loaded async by the page's head: the names of the core's files
+// and its asciiText, which the views of a result use. Settled by the
+// script's own load or error, or else by the page's load, which waits for
+// every async script.
+function theCoreNames() {
+  return new Promise((resolve, reject) => {
+    const settle = () => (typeof RearrangeCore !== 'undefined' ? resolve() : reject(new Error('could not load core.js')));
+    if (typeof RearrangeCore !== 'undefined' || document.readyState === 'complete') {
+      settle();
+      return;
+    }
+    const script = document.getElementById('core-names');
+    script.addEventListener('load', settle, { once: true });
+    script.addEventListener('error', settle, { once: true });
+    window.addEventListener('load', settle, { once: true });
+  });
 }
 
 const DEFAULT_TARGET = ['1', '618033989'];
@@ -150,8 +169,11 @@ function setState(name) {
   document.documentElement.dataset.state = name;
 }
 
+// The form is enabled first; the reader's language and separator are read
+// in the task after, since the first use of Intl takes tens of milliseconds.
+// A press made before then waits for them (press).
 function start() {
-  followReaderLanguage();
+  page.words = wordsFor(chosenLanguage() || 'en', page.separator);
   window.addEventListener('languagechange', followReaderLanguage);
   view.language.addEventListener('change', chooseLanguage);
   window.addEventListener('hashchange', pressFromTheAddress);
@@ -170,33 +192,52 @@ function start() {
     link.addEventListener('auxclick', downloadTaken);
     link.addEventListener('contextmenu', downloadTaken);
   }
+  page.languageRead = new Promise((resolve) => setTimeout(resolve, 0)).then(followReaderLanguage);
   loadTheCore();
 }
 
 // start.js began loading the core in its worker before the page was laid out.
+// The form takes a press at once, without waiting for the core: a press made
+// before the core is ready shows that it is working and runs when the core
+// is there (Calculation.run waits for it).
 function loadTheCore() {
   if (!window.coreStarting) {
     coreFailedToLoad(new Error('start.js did not start the core'));
     return;
   }
   const calculation = new Calculation(window.coreStarting);
+  page.calculation = calculation;
   calculation.reach.then((largest) => {
     page.largestReachableMagnitude = largest;
     view.reach.textContent = page.words.reach(largest);
   });
   calculation.ready.then(() => {
-    page.calculation = calculation;
-    view.calculate.disabled = false;
-    delete view.status.dataset.text;
-    view.status.textContent = '';
-    setState('ready');
-    performance.mark('form-interactive');
-    setTimeout(keepAnOfflineCopy, OFFLINE_COPY_AFTER_MS);
-    pressFromTheAddress();
+    if (page.calculation !== calculation) return;
+    coreIsReady();
   }, coreFailedToLoad);
+  view.calculate.disabled = false;
+  setState('ready');
+  performance.mark('form-interactive');
+  pressFromTheAddress();
 }
 
+function coreIsReady() {
+  // The loading text goes, unless a press has put its own there meanwhile.
+  if (view.status.dataset.text === 'loading') {
+    delete view.status.dataset.text;
+    view.status.textContent = '';
+  }
+  document.documentElement.dataset.core = 'ready';
+  performance.mark('core-ready');
+  setTimeout(keepAnOfflineCopy, OFFLINE_COPY_AFTER_MS);
+}
+
+// Without the core the form takes no press; one waiting for it is dropped.
 function coreFailedToLoad(error) {
+  page.calculation = null;
+  ++page.presses;
+  view.calculate.disabled = true;
+  view.progress.hidden = true;
   delete view.status.dataset.text;
   view.status.textContent = page.words.coreFailed(error && error.message ? error.message : error);
   setState('core-failed');
@@ -217,14 +258,23 @@ async function press() {
   startLoadingTheLibraries();
   clearTheResult();
   setState('busy');
+  delete view.status.dataset.text;
   view.status.textContent = page.words.calculating;
   const progress = setTimeout(() => { view.progress.hidden = false; }, PROGRESS_AFTER_MS);
+  await page.languageRead;   // the separator the texts are read with
+  if (number !== page.presses) {
+    clearTimeout(progress);
+    return;
+  }
+  // In the reader's language, now read (set only when it differs, so that
+  // the live region does not say it twice).
+  if (view.status.textContent !== page.words.calculating) view.status.textContent = page.words.calculating;
   const targetText = view.target.value;
   const toleranceText = view.tolerance.value;
   history.replaceState(null, '', addressFor(targetText, toleranceText));
   const [run] = await Promise.all([runTheCore(targetText, toleranceText), loadTheViews().catch(() => null)]);
+  clearTimeout(progress);   // a superseded press's timer must not show progress for the press after it
   if (number !== page.presses) return;
-  clearTimeout(progress);
   view.progress.hidden = true;
   if (run.ok && !views) {
     // The network failed the page's own modules: nothing to show the run with.

@@ -13,9 +13,13 @@
 let compiledCore = null;
 function compileTheCore() {
   if (!compiledCore) {
-    compiledCore = Promise.resolve()
-      .then(() => WebAssembly.compileStreaming(fetch('rearrange.wasm')))
-      .catch(() => null);
+    // Requested at once, not in a later microtask, so that nothing else this
+    // script does holds up the request.
+    try {
+      compiledCore = WebAssembly.compileStreaming(fetch('rearrange.wasm')).catch(() => null);
+    } catch (error) {
+      compiledCore = Promise.resolve(null);   // no compileStreaming: the worker compiles it
+    }
   }
   return compiledCore;
 }
@@ -72,9 +76,6 @@ if (location.protocol === 'file:') {
 } else {
   try {
     window.coreStarting = window.startCoreWorker();
-    // The first use of Intl loads the locale data, a good part of the page's
-    // start-up: done now, while the page's modules come over the network.
-    new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
   } catch (error) {
     window.coreStarting = { worker: null, ready: Promise.reject(error), reach: new Promise(() => {}) };
     window.coreStarting.ready.catch(() => {});

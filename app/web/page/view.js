@@ -45,6 +45,7 @@ export const page = {
   separator: '.',
   language: '',        // the browser's first language, which gives the separator
   words: null,         // the page's texts in its language (texts.js wordsFor)
+  languageRead: null,  // resolves once the reader's language and separator are read, after start-up
   failure: null,       // the failure shown: {text, help}
   offlineCopy: null,   // the service worker's registration, once asked for
   libraries: { plot: null, typesetter: null, prefetched: false },   // fetched when the form is first used
