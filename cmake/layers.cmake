@@ -74,6 +74,8 @@ set(riemann_calc_sources
   calc/decimal_count.cpp
   calc/walk.cpp
   calc/calculation_run.cpp
+  calc/pattern_limit.cpp
+  calc/pattern_run.cpp
 )
 
 # The layers, in order, with the folders each may include from.

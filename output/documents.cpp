@@ -67,6 +67,33 @@ void WriteClosingLines(TextFile& document) {
     document.EndLine();
 }
 
+void WritePatternLine(TextFile& document, std::int32_t positiveTerms, std::int32_t negativeTerms) {
+    document.WriteText("$p=");
+    document.WriteInteger(positiveTerms);
+    document.WriteText(",\\ q=");
+    document.WriteInteger(negativeTerms);
+    document.WriteText("$");
+    document.EndLine();
+}
+
+void WriteLimitLine(TextFile& document, std::int32_t positiveTerms, std::int32_t negativeTerms, double limit) {
+    document.WriteText("\\ln 2+{1 \\over 2}\\ln{");
+    document.WriteInteger(positiveTerms);
+    document.WriteText(" \\over ");
+    document.WriteInteger(negativeTerms);
+    document.WriteText("}=");
+    document.WriteNumber(limit, 13, 9);
+    document.WriteText(" =  ");
+    document.EndLine();
+}
+
+void WritePatternEndLine(TextFile& document, double runningSum) {
+    document.WriteText("\\ldots \\approx ");
+    document.WriteNumber(runningSum, 13, 9);
+    document.WriteText("$$");
+    document.EndLine();
+}
+
 void WriteSummaryLine(TextFile& summary, double target, double runningSum, std::int32_t termCount) {
     summary.WriteText("   input=");
     summary.WriteNumber(target, 12, 9);

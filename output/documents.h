@@ -40,7 +40,17 @@ void WriteNegativeBreak(TextFile& document);
 void WriteEndLine(TextFile& document, double runningSum, bool signFlag);
 void WriteClosingLines(TextFile& document);
 
-// The summary.
+// The document of a run by pattern: the pattern line takes the place of the
+// tolerance line, the limit line that of the target line and the pattern's
+// end line that of the end line; the rest is the same.
+// "$p=2,\ q=1$"
+void WritePatternLine(TextFile& document, std::int32_t positiveTerms, std::int32_t negativeTerms);
+// "\ln 2+{1 \over 2}\ln{2 \over 1}=", the limit (13, 9), " =  "
+void WriteLimitLine(TextFile& document, std::int32_t positiveTerms, std::int32_t negativeTerms, double limit);
+// "\ldots \approx ", the running sum (13, 9), "$$"
+void WritePatternEndLine(TextFile& document, double runningSum);
+
+// The summary (of a run by pattern: the limit in place of the target).
 void WriteSummaryLine(TextFile& summary, double target, double runningSum, std::int32_t termCount);
 
 }  // namespace rs

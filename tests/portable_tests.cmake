@@ -15,6 +15,8 @@ set(portable_test_sources
   ${portable_test_directory}/number_field_test.cpp
   ${portable_test_directory}/number_reading_bits_test.cpp
   ${portable_test_directory}/number_reading_test.cpp
+  ${portable_test_directory}/pattern_limit_test.cpp
+  ${portable_test_directory}/pattern_run_test.cpp
   ${portable_test_directory}/powers_of_ten_test.cpp
   ${portable_test_directory}/term_table_test.cpp
   ${portable_test_directory}/term_text_test.cpp

@@ -1,12 +1,15 @@
 // rearrange TARGET EPSILON: one calculation run from the command line, with
-// the two numbers typed as in the window (the locale's decimal separator).
+// the two numbers typed as in the window (the locale's decimal separator);
+// rearrange --pattern P:Q: one run by pattern.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
+#include "calc/pattern_run.h"
 #include "platform/failures.h"
 #include "platform/start_up.h"
 
@@ -15,17 +18,40 @@ namespace {
 constexpr const char* kUsage =
     "usage: rearrange [--] TARGET EPSILON\n"
     "       rearrange --help | --version\n"
+    "       rearrange --pattern P:Q\n"
     "Rearranges the alternating harmonic series towards TARGET until a partial sum\n"
     "lies within EPSILON of it, and writes sum_rearranged.tex and suma_r.txt into\n"
     "the current directory. Both numbers are read with the decimal separator of\n"
     "the user's locale. A negative TARGET needs no \"--\" in front; \"--\" ends the\n"
-    "options, and whatever follows it is read as a number.\n";
+    "options, and whatever follows it is read as a number.\n"
+    "With --pattern, takes P positive terms, then Q negative terms, and again,\n"
+    "until a side runs out (P and Q whole numbers from 1 to 1000), and writes the\n"
+    "same two files; the sums tend to ln 2 + 1/2 ln(P/Q).\n";
 
 int Run(const std::string& targetText, const std::string& toleranceText) {
     try {
         const double target = rs::ReadTypedNumber(targetText);
         const double tolerance = rs::ReadTypedNumber(toleranceText);
         rs::RunCalculation(target, tolerance);
+        return 0;
+    } catch (const rs::Exception& failure) {
+        const std::string text = rs::FailureText(failure.Message()) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return 1;
+    }
+}
+
+// A text that is not a pattern is a wrong command line: it is named, then
+// the usage follows, and no file is touched.
+int RunByPattern(const std::string& patternText) {
+    const std::optional<rs::Pattern> pattern = rs::ReadPattern(patternText);
+    if (!pattern) {
+        const std::string text = rs::FailureText(rs::NotAPatternMessage(patternText)) + "\n" + kUsage;
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return 2;
+    }
+    try {
+        rs::RunPattern(*pattern);
         return 0;
     } catch (const rs::Exception& failure) {
         const std::string text = rs::FailureText(failure.Message()) + "\n";
@@ -49,6 +75,13 @@ int main(int argc, char** argv) {
     if (IsTheOnlyArgument(argc, argv, "--version")) {
         std::fputs("rearrange " RIEMANN_VERSION "\n", stdout);
         return 0;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--pattern") == 0) {
+        if (argc != 3) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return RunByPattern(argv[2]);
     }
     std::vector<std::string> operands;
     for (int i = 1; i < argc; ++i) operands.emplace_back(argv[i]);

@@ -51,6 +51,26 @@
  *     The desktop's term count (the summary's last number) is
  *     steps.indices.length + 1.
  *
+ *   core.readPattern(text) -> {positiveTerms, negativeTerms} | null
+ *     The pattern a text "P:Q" names: two whole numbers from 1 to 1000 in
+ *     digits alone with one colon between them; null for any other text.
+ *
+ *   core.runPattern(patternText) -> result   (synchronous)
+ *     A run by pattern: P positive terms, then Q negative terms, and again,
+ *     until a side runs out. The result has the fields of run()'s (target
+ *     and tolerance are NaN; the sums are the walk's own, never negated;
+ *     ending is never 'crossing'), and:
+ *       pattern:           {positiveTerms, negativeTerms}, null when the
+ *                          text is not a pattern (then ok is false, no file
+ *                          is made and failureText is "'<text>' is not a
+ *                          pattern P:Q of whole numbers from 1 to 1000."),
+ *       limit:             ln 2 + 1/2 ln(P/Q), correctly rounded (NaN when
+ *                          the text is not a pattern),
+ *       predictedDistance: the final sum minus the limit as the theory
+ *                          gives it for the terms used (NaN unless ok),
+ *       distance:          the final sum minus the limit, as the run made
+ *                          it (NaN unless ok).
+ *
  *   core.version() -> the project's version, '1.0.0' for instance.
  *
  *   core.largestReachableMagnitude() -> the sum of every positive term a walk
@@ -181,21 +201,63 @@
     return encoder.encode(separator);
   }
 
+  // Calls the core with the texts' UTF-8 bytes in its memory, as address and
+  // length each; returns what the call returns.
+  function withTextsIn(m, texts, call) {
+    var addresses = [];
+    try {
+      for (var i = 0; i < texts.length; ++i) addresses.push(copyIn(m, texts[i]));
+      return call(addresses);
+    } finally {
+      for (var j = 0; j < addresses.length; ++j) m._free(addresses[j]);
+    }
+  }
+
   Core.prototype.run = function (targetText, epsilonText, separator) {
     if (typeof targetText !== 'string' || typeof epsilonText !== 'string') {
       throw new TypeError('the typed texts must be strings');
     }
     var m = this.instance;
     var texts = [encoder.encode(targetText), encoder.encode(epsilonText), separatorBytes(separator)];
-    var addresses = [];
-    var ok;
-    try {
-      for (var i = 0; i < texts.length; ++i) addresses.push(copyIn(m, texts[i]));
-      ok = m._rs_press(addresses[0], texts[0].length, addresses[1], texts[1].length,
-                       addresses[2], texts[2].length) === 1;
-    } finally {
-      for (var j = 0; j < addresses.length; ++j) m._free(addresses[j]);
-    }
+    var ok = withTextsIn(m, texts, function (addresses) {
+      return m._rs_press(addresses[0], texts[0].length, addresses[1], texts[1].length,
+                         addresses[2], texts[2].length) === 1;
+    });
+    return lastResult(m, ok);
+  };
+
+  // A pattern as the core numbers it, P * 1024 + Q; 0 for none.
+  function patternOf(number) {
+    return number > 0 ? { positiveTerms: Math.floor(number / 1024), negativeTerms: number % 1024 } : null;
+  }
+
+  Core.prototype.readPattern = function (text) {
+    if (typeof text !== 'string') throw new TypeError('the pattern text must be a string');
+    var m = this.instance;
+    var bytes = encoder.encode(text);
+    return patternOf(withTextsIn(m, [bytes], function (addresses) {
+      return m._rs_read_pattern(addresses[0], bytes.length);
+    }));
+  };
+
+  Core.prototype.runPattern = function (patternText) {
+    if (typeof patternText !== 'string') throw new TypeError('the pattern text must be a string');
+    var m = this.instance;
+    var bytes = encoder.encode(patternText);
+    var ok = withTextsIn(m, [bytes], function (addresses) {
+      return m._rs_press_pattern(addresses[0], bytes.length) === 1;
+    });
+    var result = lastResult(m, ok);
+    var sums = result.steps.sums;
+    result.pattern = patternOf(m._rs_pattern());
+    result.limit = m._rs_limit();
+    result.predictedDistance = ok ? m._rs_predicted_distance() : NaN;
+    result.distance = ok && sums.length > 0 ? sums[sums.length - 1] - result.limit : NaN;
+    return result;
+  };
+
+  // The result of the last press, read from the core.
+  function lastResult(m, ok) {
     // The memory may have grown during the run: HEAP views are taken afresh.
     var count = m._rs_step_count();
     var indices = new Int32Array(count);
@@ -221,7 +283,7 @@
       target: m._rs_target(),
       tolerance: m._rs_tolerance()
     };
-  };
+  }
 
   function load(options) {
     options = options || {};

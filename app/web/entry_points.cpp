@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/calculation_run.h"
+#include "calc/pattern_run.h"
 #include "calc/term_table.h"
 #include "calc/walk.h"
 #include "platform/start_up.h"
@@ -75,6 +76,20 @@ EMSCRIPTEN_KEEPALIVE int rs_press(const char* target, int targetLength, const ch
     return lastPress.ok ? 1 : 0;
 }
 
+// One run by pattern, typed as "P:Q"; returns 1 when it succeeded, 0 when
+// it ended in a failure (a text that is not a pattern included).
+EMSCRIPTEN_KEEPALIVE int rs_press_pattern(const char* pattern, int patternLength) {
+    rs::web::PressPattern({pattern, static_cast<std::size_t>(patternLength)}, lastPress);
+    return lastPress.ok ? 1 : 0;
+}
+
+// The pattern a text names, as P * 1024 + Q (both are below 1024); 0 for a
+// text that is not a pattern. Touches no press.
+EMSCRIPTEN_KEEPALIVE int rs_read_pattern(const char* text, int length) {
+    const std::optional<rs::Pattern> pattern = rs::ReadPattern({text, static_cast<std::size_t>(length)});
+    return pattern ? pattern->positiveTerms * 1024 + pattern->negativeTerms : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* rs_failure_text() { return lastPress.failureText.data(); }
 EMSCRIPTEN_KEEPALIVE int rs_failure_text_length() { return static_cast<int>(lastPress.failureText.size()); }
 
@@ -94,6 +109,14 @@ EMSCRIPTEN_KEEPALIVE const double* rs_step_sums() { return lastPress.sums.data()
 EMSCRIPTEN_KEEPALIVE int rs_ending() { return EndingNumber(lastPress.ending); }
 EMSCRIPTEN_KEEPALIVE double rs_target() { return lastPress.target; }
 EMSCRIPTEN_KEEPALIVE double rs_tolerance() { return lastPress.tolerance; }
+// A run by pattern: the pattern as rs_read_pattern gives it (0 before it
+// was read, and in a greedy run), the limit and the predicted distance (NaN
+// until known).
+EMSCRIPTEN_KEEPALIVE int rs_pattern() {
+    return lastPress.pattern ? lastPress.pattern->positiveTerms * 1024 + lastPress.pattern->negativeTerms : 0;
+}
+EMSCRIPTEN_KEEPALIVE double rs_limit() { return lastPress.limit; }
+EMSCRIPTEN_KEEPALIVE double rs_predicted_distance() { return lastPress.predictedDistance; }
 
 EMSCRIPTEN_KEEPALIVE double rs_largest_reachable_magnitude() { return LargestReachableMagnitude(); }
 

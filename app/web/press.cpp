@@ -5,6 +5,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
+#include "calc/pattern_run.h"
 #include "platform/decimal_separator.h"
 #include "platform/failures.h"
 #include "platform/fp_environment.h"
@@ -57,6 +58,9 @@ void Start(PressResult& result) {
     result.ending.reset();
     result.target = std::numeric_limits<double>::quiet_NaN();
     result.tolerance = std::numeric_limits<double>::quiet_NaN();
+    result.pattern.reset();
+    result.limit = std::numeric_limits<double>::quiet_NaN();
+    result.predictedDistance = std::numeric_limits<double>::quiet_NaN();
 }
 
 void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
@@ -70,22 +74,36 @@ void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std
     result.ok = true;
 }
 
+void ReadAndRunPattern(std::string_view patternText, PressResult& result) {
+    const std::optional<Pattern> pattern = ReadPattern(patternText);
+    if (!pattern) throw EConvertError(NotAPatternMessage(patternText));
+    result.pattern = *pattern;
+    result.limit = PatternLimit(*pattern);
+    PatternRunResult run{};
+    {
+        KeptWalk kept(result, false);
+        run = RunPattern(*pattern, kept);
+    }
+    result.predictedDistance = run.predictedDistance;
+    result.ok = true;
+}
+
 void Fail(PressResult& result, const std::string& message) {
     result.ok = false;
     result.failureText = FailureText(message);
 }
 
-}  // namespace
-
-void Press(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
-           PressResult& result) noexcept {
+// Runs a press with a fresh result and store; every failure becomes the
+// failure box's text.
+template <class Run>
+void Guarded(PressResult& result, const Run& run) noexcept {
     try {
         try {
             // No file of an earlier press may show in this one's result.
             os::web::EmptyStore();
             Start(result);
             SetProgramFloatingPointEnvironment();
-            ReadAndRun(targetText, toleranceText, separator, result);
+            run();
         } catch (const Exception& failure) {
             Fail(result, failure.Message());
         } catch (const std::exception& failure) {
@@ -98,6 +116,17 @@ void Press(std::string_view targetText, std::string_view toleranceText, std::str
         result.ok = false;
         result.failureText.clear();
     }
+}
+
+}  // namespace
+
+void Press(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
+           PressResult& result) noexcept {
+    Guarded(result, [&] { ReadAndRun(targetText, toleranceText, separator, result); });
+}
+
+void PressPattern(std::string_view patternText, PressResult& result) noexcept {
+    Guarded(result, [&] { ReadAndRunPattern(patternText, result); });
 }
 
 }  // namespace rs::web

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/pattern_limit.h"
 #include "calc/walk.h"
 
 namespace rs::web {
@@ -25,9 +26,15 @@ struct PressResult {
     std::vector<double> sums;
     // Why the walk ended; nothing when a failure came before or during it.
     std::optional<WalkEnding> ending;
-    // The typed numbers; NaN until read.
+    // The typed numbers; NaN until read (and in a run by pattern).
     double target;
     double tolerance;
+    // A run by pattern: the pattern read (nothing until read, and in a
+    // greedy run), its limit, and the distance from the limit that the
+    // theory predicts after the run's last term (NaN until known).
+    std::optional<Pattern> pattern;
+    double limit;
+    double predictedDistance;
 };
 
 // Empties the in-memory files and makes one press with the separator the
@@ -35,5 +42,9 @@ struct PressResult {
 // The documents are left in the in-memory store (platform/web/memory_files.h).
 void Press(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
            PressResult& result) noexcept;
+
+// The same for a run by pattern typed as "P:Q"; a text that is not a
+// pattern fails with its message before any file is made.
+void PressPattern(std::string_view patternText, PressResult& result) noexcept;
 
 }  // namespace rs::web

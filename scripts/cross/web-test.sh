@@ -72,6 +72,12 @@ sequences=(
   "two_byte_separator_locale     ps_AF.UTF-8  1.25 0.5"
   "locale_that_does_not_load     xx_YY.UTF-8  1.25 0.5"
   "largest_document              C  0.6299397396 8.97e-15"
+  "pattern_two_one               C  --pattern 2:1"
+  "pattern_texts_refused         de_DE.UTF-8  --pattern 0:1 | --pattern 1:0 | --pattern 1001:1 | --pattern 2: | --pattern :1 | --pattern a:b | --pattern 1.5:2 | --pattern 2:1:1 | --pattern <empty>"
+  "pattern_without_its_text      C  --pattern"
+  "pattern_with_two_texts        C  --pattern 2:1 1:2"
+  "refused_pattern_after_a_run   de_DE.UTF-8  1,5 0,001 | --pattern 0:1 | --pattern 3:7"
+  "pattern_after_end_of_options  C  -- --pattern 2:1"
 )
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

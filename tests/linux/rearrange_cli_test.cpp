@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/calculation_run.h"
+#include "calc/pattern_run.h"
 #include "process.h"
 #include "scratch_directory.h"
 #include "test_locales.h"
@@ -137,6 +138,78 @@ TEST_F(RearrangeFrontEnd, AnswersHelpAndVersionAndRefusesOtherCommandLines) {
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, help.out);
     }
+    EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
+}
+
+// A run by pattern writes the documents of the same run in this process,
+// under any locale: the pattern is digits and a colon.
+TEST_F(RearrangeFrontEnd, WritesTheDocumentsOfThePatternGiven) {
+    for (const char* locale : {"C", "de_DE.UTF-8", "ps_AF.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const Outcome outcome = RunFrontEnd({"--pattern", "3:7"}, locale);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "");
+        const std::string document = ReadFile(rs::kDocumentName);
+        const std::string summary = ReadFile(rs::kSummaryName);
+        std::filesystem::remove(rs::kDocumentName);
+        std::filesystem::remove(rs::kSummaryName);
+        rs::RunPattern({3, 7});
+        EXPECT_EQ(document, ReadFile(rs::kDocumentName));
+        EXPECT_EQ(summary, ReadFile(rs::kSummaryName));
+        std::filesystem::remove(rs::kDocumentName);
+        std::filesystem::remove(rs::kSummaryName);
+    }
+}
+
+// A text that is not a pattern is a wrong command line: it is named, the
+// usage follows, the exit code is 2, and no file is touched (an earlier
+// summary stays as it was).
+TEST_F(RearrangeFrontEnd, RefusesTextsThatAreNotAPattern) {
+    const std::string usage = RunFrontEnd({"--help"}, "C").out;
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"ZeroPositive", "0:1"},     {"ZeroNegative", "1:0"},     {"PastTheLongest", "1001:1"},
+        {"NoNegative", "2:"},        {"NoPositive", ":1"},        {"Letters", "a:b"},
+        {"Fraction", "1.5:2"},       {"ThreeParts", "2:1:1"},     {"Empty", ""},
+        {"CommaForColon", "2,1"},    {"FormatDirectives", "%s:%n"},
+    };
+    WriteFile(rs::kSummaryName, "earlier summary");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = RunFrontEnd({"--pattern", c.text}, "de_DE.UTF-8");
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err,
+                  std::string("'") + c.text + "' is not a pattern P:Q of whole numbers from 1 to 1000.\n" + usage);
+        EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
+        EXPECT_EQ(ReadFile(rs::kSummaryName), "earlier summary");
+    }
+}
+
+// --pattern takes exactly one text; after "--" it is a number like any other.
+TEST_F(RearrangeFrontEnd, TakesThePatternOptionWithExactlyOneText) {
+    const std::string usage = RunFrontEnd({"--help"}, "C").out;
+    EXPECT_NE(usage.find("\n       rearrange --pattern P:Q\n"), std::string::npos) << usage;
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } wrong[] = {
+        {"PatternAlone", {"--pattern"}},
+        {"TwoPatterns", {"--pattern", "2:1", "1:2"}},
+        {"PatternAndNumbers", {"--pattern", "2:1", "1", "0.001"}},
+    };
+    for (const auto& c : wrong) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = RunFrontEnd(c.arguments, "C");
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.err, usage);
+    }
+    const Outcome afterEnd = RunFrontEnd({"--", "--pattern", "2:1"}, "C");
+    EXPECT_EQ(afterEnd.exitCode, 1);
+    EXPECT_EQ(afterEnd.err, "'--pattern' is not a valid floating point value.\n");
     EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
 }
 

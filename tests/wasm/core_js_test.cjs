@@ -165,3 +165,45 @@ test('load takes the wasm bytes or a locateFile', async () => {
   assert.deepEqual([...new Set(asked)].sort(), ['rearrange.js', 'rearrange.wasm']);
   assert.match(located.version(), /^\d+\.\d+\.\d+$/);
 });
+
+test('readPattern names the pattern of a text, or none', () => {
+  assert.deepEqual(core.readPattern('2:1'), { positiveTerms: 2, negativeTerms: 1 });
+  assert.deepEqual(core.readPattern('1000:1000'), { positiveTerms: 1000, negativeTerms: 1000 });
+  for (const text of ['0:1', '1:0', '1001:1', '2:', ':1', 'a:b', '1.5:2', '2:1:1', '', ' 2:1', '2\u00e9:1']) {
+    assert.equal(core.readPattern(text), null, text);
+  }
+  assert.throws(() => core.readPattern(21), TypeError);
+});
+
+test('runPattern gives the walk, the limit and the predicted distance', () => {
+  const result = core.runPattern('2:1');
+  assert.equal(result.ok, true);
+  assert.equal(result.failureText, '');
+  assert.deepEqual(result.pattern, { positiveTerms: 2, negativeTerms: 1 });
+  assert.equal(result.summary, '   input= 1.039720771  suma= 1.039720771   liczba wyrazow:74993');
+  assert.ok(text(result.files[DOCUMENT]).startsWith(PREAMBLE + '$p=2,\\ q=1$\r\n\r\n$$\r\n' +
+    '\\ln 2+{1 \\over 2}\\ln{2 \\over 1}=  1.039720771 =  \r\n{1 \\over 1}+{1 \\over 3}+'));
+  assert.deepEqual(Array.from(result.steps.indices.slice(0, 6)), [1, 3, 2, 5, 7, 4]);
+  assert.equal(result.steps.indices.length, 74992);
+  assert.equal(result.ending, 'positive-terms-used-up');
+  assert.equal(result.limit, 1.0397207708399179);
+  assert.equal(result.distance, result.steps.sums[result.steps.sums.length - 1] - result.limit);
+  // After 49995 positive and 24997 negative terms the logarithm and -1/(4m)
+  // cancel; the theory puts the sum 2.5e-11 below the limit.
+  assert.ok(Math.abs(result.predictedDistance + 2.5005e-11) < 1e-15, String(result.predictedDistance));
+  assert.ok(Math.abs(result.distance - result.predictedDistance) < 1e-13, String(result.distance));
+  assert.ok(Number.isNaN(result.target) && Number.isNaN(result.tolerance));
+});
+
+test('runPattern refuses a text that is not a pattern, and makes no file', () => {
+  assert.equal(core.run('1', '1', '.').ok, true);
+  const result = core.runPattern('1.5:2');
+  assert.equal(result.ok, false);
+  assert.equal(result.failureText, "'1.5:2' is not a pattern P:Q of whole numbers from 1 to 1000.");
+  assert.equal(result.files[DOCUMENT], null);
+  assert.equal(result.files[SUMMARY], null);
+  assert.equal(result.pattern, null);
+  assert.ok(Number.isNaN(result.limit) && Number.isNaN(result.predictedDistance) && Number.isNaN(result.distance));
+  assert.equal(result.steps.indices.length, 0);
+  assert.equal(result.ending, '');
+});

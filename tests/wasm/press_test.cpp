@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "bit_digest.h"
 #include "calc/calculation_run.h"
+#include "calc/pattern_run.h"
 #include "platform/web/memory_files.h"
 #include "recorded_walk.h"
 #include "table_rows.h"
@@ -195,6 +197,63 @@ TEST_F(Press, AFullStoreDuringTheWalkShowsTheTermsBeforeIt) {
     const PressResult again = Run("0.5", "1e-13", ".");
     EXPECT_TRUE(again.ok);
     EXPECT_EQ(Stored(rs::kDocumentName), document);
+}
+
+// Runs by pattern: the documents in memory, the walk in blocks with every
+// running sum bit for bit that of the model of the arithmetic (the digests
+// of pattern_run_test.cpp), the limit and the predicted distance.
+TEST_F(Press, APatternShowsItsWalkLimitAndPredictedDistance) {
+    const struct {
+        const char* text;
+        rs::Pattern pattern;
+        WalkEnding ending;
+        const char* summary;
+        std::uint64_t digest;
+    } cases[] = {
+        {"2:1", {2, 1}, WalkEnding::kPositiveTermsUsedUp,
+         "   input= 1.039720771  suma= 1.039720771   liczba wyrazow:74993\r\n", 0xB903E2AF6DF327E6},
+        {"1:1000", {1, 1000}, WalkEnding::kNegativeTermsUsedUp,
+         "   input=-2.760730459  suma=-2.760677124   liczba wyrazow:50046\r\n", 0x5136FC22FA4931F4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        PressResult result;
+        rs::web::PressPattern(c.text, result);
+        ASSERT_TRUE(result.ok) << result.failureText;
+        ASSERT_TRUE(result.pattern.has_value());
+        EXPECT_EQ(result.pattern->positiveTerms, c.pattern.positiveTerms);
+        EXPECT_EQ(result.pattern->negativeTerms, c.pattern.negativeTerms);
+        EXPECT_EQ(Stored(rs::kSummaryName), c.summary);
+        EXPECT_TRUE(testsupport::TermPieceEnds(Stored(rs::kDocumentName), result.indices).has_value());
+        EXPECT_EQ(result.ending, c.ending);
+        rs::test::BitDigest digest;
+        for (const double sum : result.sums) digest.Add(sum);
+        EXPECT_EQ(digest.Value(), c.digest);
+        EXPECT_EQ(result.limit, rs::PatternLimit(c.pattern));
+        const auto positive = std::count_if(result.indices.begin(), result.indices.end(),
+                                            [](std::int32_t index) { return index % 2 != 0; });
+        const auto negative = static_cast<std::int32_t>(result.indices.size()) - positive;
+        EXPECT_EQ(result.predictedDistance,
+                  rs::PredictedDistance(c.pattern, static_cast<std::int32_t>(positive), negative));
+        EXPECT_TRUE(std::isnan(result.target));
+        EXPECT_TRUE(std::isnan(result.tolerance));
+    }
+}
+
+TEST_F(Press, ATextThatIsNotAPatternMakesNoFile) {
+    ASSERT_TRUE(Run("1", "1", ".").ok);
+    for (const char* text : {"0:1", "1001:1", "1.5:2", "2:1:1", ""}) {
+        SCOPED_TRACE(text);
+        PressResult result;
+        rs::web::PressPattern(text, result);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.failureText, rs::NotAPatternMessage(text) + ".");
+        EXPECT_EQ(Stored(rs::kDocumentName), "<none>");
+        EXPECT_EQ(Stored(rs::kSummaryName), "<none>");
+        EXPECT_FALSE(result.pattern.has_value());
+        EXPECT_TRUE(std::isnan(result.limit));
+        EXPECT_TRUE(result.indices.empty());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// rearrange TARGET EPSILON for Node.js: the command-line front end on the
+// rearrange TARGET EPSILON (or --pattern P:Q) for Node.js: the command-line front end on the
 // core compiled to WebAssembly (core.js beside this file). The same
 // arguments, files, messages and exit codes as the native program: both
 // numbers are read with the decimal separator of the locale named by LC_ALL,
@@ -18,11 +18,15 @@ const RearrangeCore = require(path.join(__dirname, 'core.js'));
 const USAGE =
   'usage: rearrange [--] TARGET EPSILON\n' +
   '       rearrange --help | --version\n' +
+  '       rearrange --pattern P:Q\n' +
   'Rearranges the alternating harmonic series towards TARGET until a partial sum\n' +
   'lies within EPSILON of it, and writes sum_rearranged.tex and suma_r.txt into\n' +
   'the current directory. Both numbers are read with the decimal separator of\n' +
   'the user\'s locale. A negative TARGET needs no "--" in front; "--" ends the\n' +
-  'options, and whatever follows it is read as a number.\n';
+  'options, and whatever follows it is read as a number.\n' +
+  'With --pattern, takes P positive terms, then Q negative terms, and again,\n' +
+  'until a side runs out (P and Q whole numbers from 1 to 1000), and writes the\n' +
+  'same two files; the sums tend to ln 2 + 1/2 ln(P/Q).\n';
 
 // The locale name the C library takes for numbers: the first of LC_ALL,
 // LC_NUMERIC and LANG that is set and not empty; none is the C locale.
@@ -115,6 +119,25 @@ function fail(text) {
   return 1;
 }
 
+// The files of a run, or its failure; returns the exit code.
+function finish(result) {
+  const writeFailure = writeFiles(result.files);
+  if (!result.ok) return fail(result.failureText);
+  if (writeFailure) return fail(writeFailure);
+  return 0;
+}
+
+// A text that is not a pattern is a wrong command line: it is named, then
+// the usage follows, and no file is touched.
+function runByPattern(core, text) {
+  if (core.readPattern(text) === null) {
+    process.stderr.write(Buffer.from("'" + text + "' is not a pattern P:Q of whole numbers from 1 to 1000.\n" +
+                                     USAGE, 'utf8'));
+    return 2;
+  }
+  return finish(core.runPattern(text));
+}
+
 async function main(argv) {
   if (argv.length === 1 && argv[0] === '--help') {
     process.stdout.write(USAGE);
@@ -125,16 +148,19 @@ async function main(argv) {
     process.stdout.write('rearrange ' + core.version() + '\n');
     return 0;
   }
+  if (argv[0] === '--pattern') {
+    if (argv.length !== 2) {
+      process.stderr.write(USAGE);
+      return 2;
+    }
+    return runByPattern(core, argv[1]);
+  }
   const operands = argv[0] === '--' ? argv.slice(1) : argv.slice();
   if (operands.length !== 2) {
     process.stderr.write(USAGE);
     return 2;
   }
-  const result = core.run(operands[0], operands[1], decimalSeparator(process.env));
-  const writeFailure = writeFiles(result.files);
-  if (!result.ok) return fail(result.failureText);
-  if (writeFailure) return fail(writeFailure);
-  return 0;
+  return finish(core.run(operands[0], operands[1], decimalSeparator(process.env)));
 }
 
 main(process.argv.slice(2)).then(
