@@ -13,6 +13,11 @@ import { addressFor, textsOf, startingPoints } from './address.js';
 import { startThePlot, describeThePlot, drawThePlot, clearThePlot } from './plot.js';
 import { startThePlayControl, clearThePlayControl } from './play.js';
 import { startTheSeries, showTheSeries, clearTheSeries } from './series.js';
+import { patternWalkInput } from './pattern.js';
+import {
+  startThePatternRun, patternChosen, chooseTheTargetRun, patternRequest, takeThePatternOf, showThePatternTexts,
+  showThePatternResult,
+} from './pattern_page.js';
 
 const DEFAULT_TARGET = ['1', '618033989'];
 const DEFAULT_TOLERANCE = ['0', '001'];
@@ -77,6 +82,7 @@ function showTheTexts() {
   view.separatorNote.textContent = words.separatorNote(page.language);
   view.reach.textContent = words.reach(page.largestReachableMagnitude);
   showTheStartingPoints();
+  showThePatternTexts(words);
   if (page.shown) showTheWordsOfTheResult(page.shown);
   if (page.failure) showTheFailureWords();
 }
@@ -102,14 +108,21 @@ function showTheStartingPoints() {
 // The address: #target=...&epsilon=... fills the boxes and presses
 
 function pressWith(target, epsilon) {
+  chooseTheTargetRun();
   view.target.value = target;
   view.tolerance.value = epsilon;
   press();
 }
 
 function pressFromTheAddress() {
+  if (!page.calculation) return;
+  const pattern = takeThePatternOf(location.hash);
+  if (pattern) {
+    if (pattern.changed || !page.shown) press();
+    return;
+  }
   const texts = textsOf(location.hash);
-  if (!texts || !page.calculation) return;
+  if (!texts) return;
   if (texts.target === view.target.value && texts.epsilon === view.tolerance.value && page.shown) return;
   pressWith(texts.target, texts.epsilon);
 }
@@ -149,6 +162,7 @@ function start() {
   startThePlot();
   startThePlayControl();
   startTheSeries();
+  startThePatternRun(press);
   for (const link of [view.downloadTex, view.downloadTxt]) {
     link.addEventListener('click', downloadTaken);
     link.addEventListener('auxclick', downloadTaken);
@@ -203,8 +217,10 @@ async function press() {
   const progress = setTimeout(() => { view.progress.hidden = false; }, PROGRESS_AFTER_MS);
   const targetText = view.target.value;
   const toleranceText = view.tolerance.value;
-  history.replaceState(null, '', addressFor(targetText, toleranceText));
-  const run = await runTheCore(targetText, toleranceText);
+  const byPattern = patternChosen() ? patternRequest() : null;
+  history.replaceState(null, '', byPattern ? byPattern.address : addressFor(targetText, toleranceText));
+  const run = await runTheCore(() => (byPattern ? page.calculation.runPattern(byPattern.pattern)
+    : page.calculation.run(targetText, toleranceText, page.separator)));
   if (number !== page.presses) return;
   clearTimeout(progress);
   view.progress.hidden = true;
@@ -212,13 +228,13 @@ async function press() {
     await showTheResult(run);
   } else {
     view.status.textContent = '';
-    showTheFailure(run.failureText, helpFor(run.failureText, targetText, toleranceText, page.separator));
+    showTheFailure(run.failureText, byPattern ? null : helpFor(run.failureText, targetText, toleranceText, page.separator));
   }
 }
 
-async function runTheCore(targetText, toleranceText) {
+async function runTheCore(running) {
   try {
-    return await page.calculation.run(targetText, toleranceText, page.separator);
+    return await running();
   } catch (error) {
     // The worker turns every failure of a run into failureText; an exception
     // here is a fault of the page or the core itself, shown all the same.
@@ -292,6 +308,7 @@ function clearTheResult() {
   view.counters.replaceChildren();
   view.explanations.replaceChildren();
   view.linkCopied.textContent = '';
+  showThePatternResult(null, page.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -318,7 +335,9 @@ function downloadTaken() {
 }
 
 async function showTheResult(run) {
-  const shown = { run, walk: describeTheWalk(run), urls: [] };
+  // A run by pattern is drawn against its limit, with the predicted distance as its epsilon.
+  const shown = { run, walk: describeTheWalk(run.pattern ? patternWalkInput(run) : run), urls: [] };
+  if (run.pattern) shown.walk.pattern = run.pattern;
   page.shown = shown;
   view.summary.textContent = run.summary;
   showTheWordsOfTheResult(shown);
@@ -364,6 +383,7 @@ function showTheWordsOfTheResult(shown) {
   view.sizeTxt.textContent = words.bytes(shown.run.files[RearrangeCore.SUMMARY].length);
   view.status.textContent = words.done(shown.walk.terms);
   showTheCounters(shown.walk);
+  showThePatternResult(shown, words);
   describeThePlot(shown);
   const lines = words.explanations(shown.walk, page.largestReachableMagnitude).map(([key, text]) => {
     const line = document.createElement('p');

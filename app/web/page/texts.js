@@ -4,6 +4,7 @@
 // never among them. Needs no page.
 import { grouped } from './reader.js';
 import { viewTexts } from './view_texts.js';
+import { patternTexts } from './pattern_texts.js';
 
 export const LANGUAGES = ['en', 'de', 'pl'];
 export const LANGUAGE_NAMES = { en: 'English', de: 'Deutsch', pl: 'Polski' };
@@ -334,7 +335,8 @@ export function wordsFor(language, separator) {
   const endingText = (walk) => table.endings[walk.ending] || table.noEnding;
   return {
     language: TABLES[language] ? language : 'en',
-    static: { ...table.static, ...viewTexts(language).static },
+    static: { ...table.static, ...viewTexts(language).static, ...patternTexts(language, number, roughly).static },
+    pattern: patternTexts(language, number, roughly),
     // A starting point's link text: its name, or its numbers, or both.
     pointLabel(key, target, epsilon) {
       const points = table.static.points;
@@ -360,8 +362,9 @@ export function wordsFor(language, separator) {
         [c.positiveRuns, table.runLengths(walk.positiveRuns)],
         [c.negativeRuns, table.runLengths(walk.negativeRuns)],
         [c.finalSum, number(walk.finalSum)],
-        [c.distance, roughly(walk.distance) +
-          (walk.distance < walk.tolerance ? c.below(number(walk.tolerance)) : c.notBelow(number(walk.tolerance)))],
+        // A run by pattern has no epsilon: its distance stands beside the predicted one.
+        ...(walk.pattern ? [] : [[c.distance, roughly(walk.distance) +
+          (walk.distance < walk.tolerance ? c.below(number(walk.tolerance)) : c.notBelow(number(walk.tolerance)))]]),
         [c.ending, endingText(walk)],
       ];
     },
@@ -383,6 +386,7 @@ export function wordsFor(language, separator) {
     explanations(walk, largest) {
       const e = table.explain;
       const lines = [['count', e.count], ['labels', e.labels]];
+      if (walk.pattern) return lines;   // no target: nothing negative typed, nothing out of reach
       if (walk.target < 0) lines.push(['negative', e.negative]);
       if (walk.ending === 'positive-terms-used-up') {
         lines.push(['ran-out', e.positiveRanOut(number(Number(largest.toPrecision(3))))]);
