@@ -9,7 +9,8 @@
  *     unless it is loaded already (global RearrangeModule); the loader
  *     fetches rearrange.wasm from beside itself. Node: reads rearrange.wasm
  *     beside this file. wasmBinary (ArrayBuffer or Uint8Array) takes the
- *     place of the fetch or read; locateFile(name) -> URL or path of
+ *     place of the fetch or read, and wasmModule (a compiled
+ *     WebAssembly.Module) that of the fetch and the compilation; locateFile(name) -> URL or path of
  *     'rearrange.js' and 'rearrange.wasm' takes the place of "beside".
  *
  *   core.run(targetText, epsilonText, separator) -> result   (synchronous)
@@ -139,12 +140,21 @@
     var made = {};
     if (options.wasmBinary) {
       made.wasmBinary = options.wasmBinary;
-    } else if (inNode) {
+    } else if (inNode && !options.wasmModule) {
       // emscripten 3.1.6 would fetch() a path under node 18 and later, and fail.
       made.wasmBinary = require('fs').readFileSync(locate(options, 'rearrange.wasm'));
     }
     if (options.locateFile) {
       made.locateFile = function (name) { return options.locateFile(name); };
+    }
+    if (options.wasmModule) {
+      // Compiled already (a WebAssembly.Module): only instantiated here.
+      made.instantiateWasm = function (imports, receiveInstance) {
+        WebAssembly.instantiate(options.wasmModule, imports).then(function (instance) {
+          receiveInstance(instance, options.wasmModule);
+        });
+        return {};
+      };
     }
     return made;
   }

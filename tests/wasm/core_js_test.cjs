@@ -90,6 +90,16 @@ test('the largest reachable magnitude is where a walk towards a larger target en
   assert.ok(largest > 6.3 && largest < 6.4, String(largest));
 });
 
+test('a core made from a module compiled beforehand runs as one loaded from its file', async () => {
+  const wasmModule = await WebAssembly.compile(fs.readFileSync(path.join(dir, 'rearrange.wasm')));
+  const compiled = await RearrangeCore.load({ wasmModule });
+  const fromTheModule = compiled.run('0.5', '1e-13', '.');
+  const fromTheFile = core.run('0.5', '1e-13', '.');
+  assert.equal(fromTheModule.ending, 'negative-terms-used-up');
+  assert.deepEqual(fromTheModule.files, fromTheFile.files);
+  assert.equal(compiled.largestReachableMagnitude(), core.largestReachableMagnitude());
+});
+
 test('the names the page takes from core.js', () => {
   assert.equal(RearrangeCore.DOCUMENT, DOCUMENT);
   assert.equal(RearrangeCore.SUMMARY, SUMMARY);

@@ -578,6 +578,22 @@ test('the core runs in a worker: the page itself never loads the core\'s module'
   }
 });
 
+test('where the page cannot compile the core\'s module, its worker does', async () => {
+  const browser = await openBrowser('en-US');
+  const { page } = browser;
+  try {
+    await page.addInitScript(() => { delete WebAssembly.compileStreaming; });
+    await page.goto(server.url);
+    await page.waitForSelector('html[data-state="ready"]');
+    assert.equal(await page.evaluate(() => typeof WebAssembly.compileStreaming), 'undefined');
+    await page.click('#calculate');
+    await page.waitForSelector('html[data-state="result"]');
+    assert.match(await page.textContent('#summary'), /liczba wyrazow:19$/);
+  } finally {
+    await browser.close();
+  }
+});
+
 test('a press during a run supersedes it: only the later run\'s result is ever shown', async () => {
   const browser = await openPage('en-US');
   const { page } = browser;

@@ -9,9 +9,10 @@ export class Calculation {
   constructor(starting) {
     this.starting = starting || window.startCoreWorker();
     this.ready = this.starting.ready;
-    this.pending = null;     // {id, resolve}
+    this.reach = this.starting.reach;   // the largest reachable magnitude, once the core has it
+    this.pending = null;     // {id, resolve, posted}
     this.nextId = 1;
-    this.listen(this.starting.worker);
+    if (this.starting.worker) this.listen(this.starting.worker);
   }
 
   listen(worker) {

@@ -1,23 +1,35 @@
 // The calculation core off the page's main thread: a run of the worst case
 // holds the core for a good part of a second, and the page must not freeze
 // meanwhile. core.js and the core's module are beside this script.
-//   -> {kind: 'ready', largestReachableMagnitude} once the core is loaded,
-//      or {kind: 'failed', message}
+//   <- {kind: 'module', module}: the core's module compiled, or null
+//   -> {kind: 'ready'} once the core is loaded, then {kind: 'reach',
+//      largestReachableMagnitude}; or {kind: 'failed', message}
 //   <- {id, target, tolerance, separator}: one press, or {id, pattern}: one
 //      run by pattern (core.runPattern)
 //   -> {kind: 'result', id, result}: core.run's result, its arrays
 //      transferred, not copied
 'use strict';
 
-importScripts('core.js');
+importScripts('core.js', 'rearrange.js');
 
 function messageOf(error) {
   return String(error && error.message ? error.message : error);
 }
 
-const loading = RearrangeCore.load({});
+// The page compiles the core's module while this worker starts, and hands
+// it over in the first message; without it (null), the worker fetches and
+// compiles the module itself.
+let moduleGiven;
+const compiled = new Promise((resolve) => { moduleGiven = resolve; });
+
+// Ready as soon as the core is; the reachable magnitude (a walk of its own)
+// follows in a message after.
+const loading = compiled.then((wasmModule) => RearrangeCore.load(wasmModule ? { wasmModule } : {}));
 loading.then(
-  (core) => postMessage({ kind: 'ready', largestReachableMagnitude: core.largestReachableMagnitude() }),
+  (core) => {
+    postMessage({ kind: 'ready' });
+    postMessage({ kind: 'reach', largestReachableMagnitude: core.largestReachableMagnitude() });
+  },
   (error) => postMessage({ kind: 'failed', message: messageOf(error) }));
 
 function runOnce(core, request) {
@@ -40,6 +52,10 @@ function buffersOf(result) {
 
 self.onmessage = (event) => {
   const request = event.data;
+  if (request.kind === 'module') {
+    moduleGiven(request.module);
+    return;
+  }
   loading.then((core) => {
     const result = runOnce(core, request);
     postMessage({ kind: 'result', id: request.id, result }, buffersOf(result));

@@ -6,18 +6,37 @@
 import { view, page, afterNextPaint } from './view.js';
 import { Calculation } from './calculation.js';
 import { readerLanguage, decimalSeparatorOf } from './reader.js';
-import { describeTheWalk } from './walk.js';
 import { pageLanguageOf, wordsFor, shortenedForTheDialog } from './texts.js';
 import { helpFor } from './help.js';
 import { addressFor, textsOf, startingPoints } from './address.js';
-import { startThePlot, describeThePlot, drawThePlot, clearThePlot } from './plot.js';
-import { startThePlayControl, clearThePlayControl } from './play.js';
-import { startTheSeries, showTheSeries, clearTheSeries } from './series.js';
 import { patternWalkInput } from './pattern.js';
 import {
   startThePatternRun, patternChosen, chooseTheTargetRun, patternRequest, takeThePatternOf, showThePatternTexts,
   showThePatternResult,
 } from './pattern_page.js';
+
+// The views of a result (the walk's summary, the plot, the play control, the
+// series) are modules loaded when the form is first used, not before: the
+// form needs none of them. `views` holds them once loaded.
+let views = null;
+let viewsLoading = null;
+
+function loadTheViews() {
+  if (!viewsLoading) {
+    viewsLoading = Promise.all([import('./walk.js'), import('./plot.js'), import('./play.js'), import('./series.js')])
+      .then(([walk, plot, play, series]) => {
+        plot.startThePlot();
+        play.startThePlayControl();
+        series.startTheSeries();
+        views = { walk, plot, play, series };
+        return views;
+      }, (error) => {
+        viewsLoading = null;   // tried again at the next press
+        throw error;
+      });
+  }
+  return viewsLoading;
+}
 
 const DEFAULT_TARGET = ['1', '618033989'];
 const DEFAULT_TOLERANCE = ['0', '001'];
@@ -159,9 +178,6 @@ function start() {
   view.failure.addEventListener('close', failureClosed);
   view.failure.addEventListener('mousedown', keepTheFocusOnOk);
   document.addEventListener('keydown', enterClosesTheFailure);
-  startThePlot();
-  startThePlayControl();
-  startTheSeries();
   startThePatternRun(press);
   for (const link of [view.downloadTex, view.downloadTxt]) {
     link.addEventListener('click', downloadTaken);
@@ -178,10 +194,12 @@ function loadTheCore() {
     return;
   }
   const calculation = new Calculation(window.coreStarting);
-  calculation.ready.then((ready) => {
+  calculation.reach.then((largest) => {
+    page.largestReachableMagnitude = largest;
+    view.reach.textContent = page.words.reach(largest);
+  });
+  calculation.ready.then(() => {
     page.calculation = calculation;
-    page.largestReachableMagnitude = ready.largestReachableMagnitude;
-    view.reach.textContent = page.words.reach(page.largestReachableMagnitude);
     view.calculate.disabled = false;
     delete view.status.dataset.text;
     view.status.textContent = '';
@@ -219,12 +237,19 @@ async function press() {
   const toleranceText = view.tolerance.value;
   const byPattern = patternChosen() ? patternRequest() : null;
   history.replaceState(null, '', byPattern ? byPattern.address : addressFor(targetText, toleranceText));
-  const run = await runTheCore(() => (byPattern ? page.calculation.runPattern(byPattern.pattern)
-    : page.calculation.run(targetText, toleranceText, page.separator)));
+  const [run] = await Promise.all([
+    runTheCore(() => (byPattern ? page.calculation.runPattern(byPattern.pattern)
+      : page.calculation.run(targetText, toleranceText, page.separator))),
+    loadTheViews().catch(() => null),
+  ]);
   if (number !== page.presses) return;
   clearTimeout(progress);
   view.progress.hidden = true;
-  if (run.ok) {
+  if (run.ok && !views) {
+    // The network failed the page's own modules: nothing to show the run with.
+    view.status.textContent = 'The page could not load its views of a result: press again to retry.';
+    setState('ready');
+  } else if (run.ok) {
     await showTheResult(run);
   } else {
     view.status.textContent = '';
@@ -298,9 +323,9 @@ function clearTheResult() {
   page.shown = null;
   view.result.hidden = true;
   if (!shown) return;
-  clearThePlayControl(shown);
-  clearThePlot(shown);
-  clearTheSeries();
+  views.play.clearThePlayControl(shown);
+  views.plot.clearThePlot(shown);
+  views.series.clearTheSeries();
   for (const url of shown.urls) URL.revokeObjectURL(url);
   view.downloadTex.href = '#';
   view.downloadTxt.href = '#';
@@ -336,7 +361,7 @@ function downloadTaken() {
 
 async function showTheResult(run) {
   // A run by pattern is drawn against its limit, with the predicted distance as its epsilon.
-  const shown = { run, walk: describeTheWalk(run.pattern ? patternWalkInput(run) : run), urls: [] };
+  const shown = { run, walk: views.walk.describeTheWalk(run.pattern ? patternWalkInput(run) : run), urls: [] };
   if (run.pattern) shown.walk.pattern = run.pattern;
   page.shown = shown;
   view.summary.textContent = run.summary;
@@ -352,7 +377,7 @@ async function showTheResult(run) {
     return typesetWhenLoaded(shown);
   }
   if (page.shown !== shown) return;   // a newer press cleared this run meanwhile
-  await drawThePlot(shown);
+  await views.plot.drawThePlot(shown);
   performance.mark('plot-drawn');
   offerTheDownloads(shown);
   await afterNextPaint();
@@ -366,7 +391,7 @@ async function typesetWhenLoaded(shown) {
     if (page.shown === shown) view.series.textContent = 'The series could not be typeset: ' + error.message;
   }
   if (page.shown !== shown) return;
-  if (typeof katex !== 'undefined') showTheSeries(shown);
+  if (typeof katex !== 'undefined') views.series.showTheSeries(shown);
   performance.mark('result-shown');
   setState('result');
   keepAnOfflineCopy();
@@ -384,7 +409,7 @@ function showTheWordsOfTheResult(shown) {
   view.status.textContent = words.done(shown.walk.terms);
   showTheCounters(shown.walk);
   showThePatternResult(shown, words);
-  describeThePlot(shown);
+  views.plot.describeThePlot(shown);
   const lines = words.explanations(shown.walk, page.largestReachableMagnitude).map(([key, text]) => {
     const line = document.createElement('p');
     line.dataset.explains = key;
@@ -487,6 +512,7 @@ function loadTheTypesetter() {
 function fetchTheLibraries() {
   if (page.libraries.prefetched) return;
   page.libraries.prefetched = true;
+  loadTheViews().catch(() => {});
   prefetch('vendor/uplot/uPlot.iife.min.js', 'script');
   prefetch('vendor/uplot/uPlot.min.css', 'style');
   prefetch('vendor/katex/katex.min.js', 'script');

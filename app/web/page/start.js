@@ -5,15 +5,37 @@
 // worker nor the page's modules: the page then says how to serve it.
 'use strict';
 
-// A worker with the core, and a promise of its first message: resolves to
-// the 'ready' message, rejects when the core could not be loaded.
+// A worker with the core, a promise of its first message (resolves when
+// the core is ready, rejects when it could not be loaded) and one of the
+// largest reachable magnitude, which follows.
+// The core's module, compiled once off the main thread while the workers
+// start (null where the browser cannot: the worker then compiles it).
+let compiledCore = null;
+function compileTheCore() {
+  if (!compiledCore) {
+    compiledCore = Promise.resolve()
+      .then(() => WebAssembly.compileStreaming(fetch('rearrange.wasm')))
+      .catch(() => null);
+  }
+  return compiledCore;
+}
+
 window.startCoreWorker = function () {
   const worker = new Worker('core_worker.js');
+  compileTheCore().then((module) => worker.postMessage({ kind: 'module', module }));
+  let reached;
+  const reach = new Promise((resolve) => { reached = resolve; });
   const ready = new Promise((resolve, reject) => {
     const first = (event) => {
-      worker.removeEventListener('message', first);
-      if (event.data.kind === 'ready') resolve(event.data);
-      else reject(new Error(event.data.message));
+      if (event.data.kind === 'reach') {
+        worker.removeEventListener('message', first);
+        reached(event.data.largestReachableMagnitude);
+      } else if (event.data.kind === 'ready') {
+        resolve(event.data);
+      } else {
+        worker.removeEventListener('message', first);
+        reject(new Error(event.data.message));
+      }
     };
     worker.addEventListener('message', first);
     worker.addEventListener('error', (event) => {
@@ -21,7 +43,7 @@ window.startCoreWorker = function () {
       reject(new Error(event.message || 'core_worker.js could not be run'));
     }, { once: true });
   });
-  return { worker, ready };
+  return { worker, ready, reach };
 };
 
 // One sentence in the reader's language (the page's own texts are modules,
@@ -50,8 +72,11 @@ if (location.protocol === 'file:') {
 } else {
   try {
     window.coreStarting = window.startCoreWorker();
+    // The first use of Intl loads the locale data, a good part of the page's
+    // start-up: done now, while the page's modules come over the network.
+    new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
   } catch (error) {
-    window.coreStarting = { worker: null, ready: Promise.reject(error) };
+    window.coreStarting = { worker: null, ready: Promise.reject(error), reach: new Promise(() => {}) };
     window.coreStarting.ready.catch(() => {});
   }
 }
