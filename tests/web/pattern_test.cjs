@@ -149,6 +149,10 @@ test('a run by pattern gives the native files, and the views are drawn against t
         assert.equal(await page.textContent('[data-key="keyTarget"]'), 'limit');
         assert.equal(await page.textContent('[data-key="keyEpsilon"]'), 'predicted distance');
         assert.equal(await page.evaluate(() => location.hash), '#pattern=' + row.p + ':' + row.q);
+        assert.match(await page.textContent('#plot-text'),
+          new RegExp('against the limit ' + String(limit).replace('-', '−').replace('.', '\\.') + ' and the band limit ± '));
+        assert.equal(await page.isVisible('#pattern-note'), true);
+        assert.equal(await page.isVisible('#separator-note'), false);
       });
     }
     await t.test('back to a run towards a target: no pattern rows, the keys name the target', async () => {

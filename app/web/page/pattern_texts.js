@@ -9,8 +9,9 @@ const TEXTS = {
       runChoice: 'Run',
       runTowardsTarget: 'towards a target',
       runByPattern: 'by pattern',
-      patternP: 'p (positive terms)',
-      patternQ: 'q (negative terms)',
+      patternP: 'p',
+      patternQ: 'q',
+      patternNote: 'p positive terms, then q negative terms, and again: whole numbers from 1 to 1000.',
       patternWhy: 'Why the limit is ln 2 + ½ ln(p/q)',
       patternExamples: 'Examples:',
     },
@@ -42,14 +43,29 @@ const TEXTS = {
       'H(m) gives for the terms used: the run agrees with the formula, and approaches the limit about as fast as ' +
       '1/n, n the number of blocks.',
     noAgreement: 'The theory gives no size for this run’s distance.',
+    crossings: 'Crossings of the limit',
+    endings: {
+      'positive-terms-used-up': 'the positive terms ran out',
+      'negative-terms-used-up': 'the negative terms ran out',
+    },
+    labels: 'The summary line is in Polish, as the desktop program writes it: “input” is the limit, “suma” the ' +
+      'final partial sum, “liczba wyrazow” the number of terms.',
+    caption: (c) => 'Terms ' + c.from + ' to ' + c.to + ' of ' + c.terms + ' on a logarithmic term axis' +
+      (c.whole ? ' (the whole run)' : '') + '. Above, the partial sums there, from ' + c.low + ' to ' + c.high +
+      ', against the limit ' + c.target + ' and the band limit ± ' + c.tolerance + ', the distance the theory ' +
+      'predicts for the last term. Below, their distance from the limit on a logarithmic axis, from ' + c.near +
+      ' to ' + c.far + ', with the predicted distance as a level line' +
+      (c.zeros ? '; ' + c.zeros + ' exact zeros marked at the foot' : '') + '. ' + c.changes +
+      (c.changes === '1' ? ' sign change' : ' sign changes') + ' in this part.',
   },
   de: {
     static: {
       runChoice: 'Lauf',
       runTowardsTarget: 'zu einem Ziel',
       runByPattern: 'nach Muster',
-      patternP: 'p (positive Glieder)',
-      patternQ: 'q (negative Glieder)',
+      patternP: 'p',
+      patternQ: 'q',
+      patternNote: 'p positive Glieder, dann q negative, und wieder: ganze Zahlen von 1 bis 1000.',
       patternWhy: 'Warum der Grenzwert ln 2 + ½ ln(p/q) ist',
       patternExamples: 'Beispiele:',
     },
@@ -81,14 +97,29 @@ const TEXTS = {
       'die Entwicklung von H(m) für die verwendeten Glieder ergibt: Der Lauf stimmt mit der Formel überein und ' +
       'nähert sich dem Grenzwert etwa wie 1/n, n die Zahl der Blöcke.',
     noAgreement: 'Die Theorie gibt für den Abstand dieses Laufs keine Größe an.',
+    crossings: 'Überquerungen des Grenzwerts',
+    endings: {
+      'positive-terms-used-up': 'die positiven Glieder waren aufgebraucht',
+      'negative-terms-used-up': 'die negativen Glieder waren aufgebraucht',
+    },
+    labels: 'Die Zusammenfassungszeile ist polnisch, wie das Desktop-Programm sie schreibt: „input“ ist der ' +
+      'Grenzwert, „suma“ die letzte Partialsumme, „liczba wyrazow“ die Zahl der Glieder.',
+    caption: (c) => 'Glieder ' + c.from + ' bis ' + c.to + ' von ' + c.terms + ' auf logarithmischer Achse' +
+      (c.whole ? ' (der ganze Lauf)' : '') + '. Oben die Partialsummen dort, von ' + c.low + ' bis ' + c.high +
+      ', mit dem Grenzwert ' + c.target + ' und dem Band Grenzwert ± ' + c.tolerance + ', dem Abstand, den die ' +
+      'Theorie für das letzte Glied vorhersagt. Unten ihr Abstand vom Grenzwert auf logarithmischer Achse, von ' +
+      c.near + ' bis ' + c.far + ', mit dem vorhergesagten Abstand als waagerechter Linie' +
+      (c.zeros ? '; ' + c.zeros + ' Abstände genau null am Fuß markiert' : '') + '. ' + c.changes +
+      ' Vorzeichenwechsel in diesem Teil.',
   },
   pl: {
     static: {
       runChoice: 'Przebieg',
       runTowardsTarget: 'do celu',
       runByPattern: 'według wzorca',
-      patternP: 'p (wyrazy dodatnie)',
-      patternQ: 'q (wyrazy ujemne)',
+      patternP: 'p',
+      patternQ: 'q',
+      patternNote: 'p wyrazów dodatnich, potem q ujemnych, i znowu: liczby całkowite od 1 do 1000.',
       patternWhy: 'Dlaczego granicą jest ln 2 + ½ ln(p/q)',
       patternExamples: 'Przykłady:',
     },
@@ -119,6 +150,20 @@ const TEXTS = {
       'H(m) daje dla użytych wyrazów: przebieg zgadza się ze wzorem i zbliża się do granicy mniej więcej jak 1/n, ' +
       'gdzie n to liczba bloków.',
     noAgreement: 'Teoria nie podaje wielkości odległości tego przebiegu.',
+    crossings: 'Przejścia przez granicę',
+    endings: {
+      'positive-terms-used-up': 'skończyły się wyrazy dodatnie',
+      'negative-terms-used-up': 'skończyły się wyrazy ujemne',
+    },
+    labels: 'Wiersz podsumowania jest po polsku, tak jak zapisuje go program okienkowy: „input” to granica, ' +
+      '„suma” to końcowa suma częściowa, „liczba wyrazow” to liczba wyrazów.',
+    caption: (c) => 'Wyrazy od ' + c.from + ' do ' + c.to + ' z ' + c.terms + ' na osi logarytmicznej' +
+      (c.whole ? ' (cały przebieg)' : '') + '. U góry sumy częściowe, od ' + c.low + ' do ' + c.high +
+      ', wobec granicy ' + c.target + ' i pasa granica ± ' + c.tolerance + ', odległości przewidywanej przez ' +
+      'teorię dla ostatniego wyrazu. U dołu ich odległość od granicy na osi logarytmicznej, od ' + c.near +
+      ' do ' + c.far + ', z przewidywaną odległością jako linią poziomą' +
+      (c.zeros ? '; ' + c.zeros + ' odległości równych zeru zaznaczonych u dołu' : '') +
+      '. Zmiany znaku w tej części: ' + c.changes + '.',
   },
 };
 
@@ -145,6 +190,10 @@ export function patternTexts(language, number, roughly) {
         [c.predicted, roughly(predicted)],
       ];
     },
+    crossings: table.crossings,
+    endings: table.endings,
+    labels: table.labels,
+    caption: table.caption,
     agreement: (ratio) => (Number.isFinite(ratio) ? table.agreement(roughly(ratio)) : table.noAgreement),
   };
 }

@@ -332,11 +332,12 @@ export function wordsFor(language, separator) {
   const number = (value) => numberText(value, separator);
   const roughly = (value) => roughlyText(value, separator);
   const withSeparator = (text) => text.replaceAll('{s}', separator);
-  const endingText = (walk) => table.endings[walk.ending] || table.noEnding;
+  const pattern = patternTexts(language, number, roughly);
+  const endingText = (walk) => (walk.pattern ? pattern.endings : table.endings)[walk.ending] || table.noEnding;
   return {
     language: TABLES[language] ? language : 'en',
-    static: { ...table.static, ...viewTexts(language).static, ...patternTexts(language, number, roughly).static },
-    pattern: patternTexts(language, number, roughly),
+    static: { ...table.static, ...viewTexts(language).static, ...pattern.static },
+    pattern,
     // A starting point's link text: its name, or its numbers, or both.
     pointLabel(key, target, epsilon) {
       const points = table.static.points;
@@ -353,7 +354,7 @@ export function wordsFor(language, separator) {
     number,
     endingText,
     counterRows(walk) {
-      const c = table.counters;
+      const c = walk.pattern ? { ...table.counters, crossings: pattern.crossings } : table.counters;
       return [
         [c.terms, c.termsValue(walk.terms)],
         [c.positive, String(walk.positive)],
@@ -385,8 +386,9 @@ export function wordsFor(language, separator) {
     // What to explain beside a run's result: [key, text] pairs.
     explanations(walk, largest) {
       const e = table.explain;
+      // A run by pattern has no target: nothing negative typed, nothing out of reach.
+      if (walk.pattern) return [['count', e.count], ['labels', pattern.labels]];
       const lines = [['count', e.count], ['labels', e.labels]];
-      if (walk.pattern) return lines;   // no target: nothing negative typed, nothing out of reach
       if (walk.target < 0) lines.push(['negative', e.negative]);
       if (walk.ending === 'positive-terms-used-up') {
         lines.push(['ran-out', e.positiveRanOut(number(Number(largest.toPrecision(3))))]);

@@ -138,5 +138,24 @@ test('the pattern texts in every language of the page', async (t) => {
       assert.deepEqual(words.explanations(walk, 8).map(([key]) => key), ['count', 'labels']);
       assert.ok(words.explanations(greedy, 8).map(([key]) => key).includes('negative'));
     });
+    await t.test(language + ': the crossings, the ending, the labels and the caption name the limit', () => {
+      const walk = { ...describeTheWalk(patternWalkInput(shortRun())), pattern: { positiveTerms: 2, negativeTerms: 1 } };
+      const greedy = describeTheWalk({ ...shortRun(), target: 1, tolerance: 0.5 });
+      const rows = words.counterRows(walk);
+      const greedyRows = words.counterRows(greedy);
+      assert.equal(rows[3][0], words.pattern.crossings);
+      assert.notEqual(rows[3][0], greedyRows[3][0]);
+      for (const ending of ['positive-terms-used-up', 'negative-terms-used-up']) {
+        const text = words.endingText({ ...walk, ending });
+        assert.equal(text, words.pattern.endings[ending]);
+        assert.notEqual(text, words.endingText({ ...greedy, ending }));
+      }
+      assert.equal(rows[rows.length - 1][1], words.pattern.endings['positive-terms-used-up']);
+      assert.equal(words.explanations(walk, 8)[1][1], words.pattern.labels);
+      assert.notEqual(words.pattern.labels, words.explanations(greedy, 8)[1][1]);
+      const caption = words.pattern.caption({ from: '1', to: '6', terms: '6', whole: true, low: '0.5', high: '1.3',
+        target: 'LIMIT', tolerance: 'PREDICTED', near: '0.01', far: '0.3', zeros: 0, changes: '4' });
+      for (const piece of ['LIMIT', 'PREDICTED', '0.01', '0.3', '4']) assert.ok(caption.includes(piece), piece);
+    });
   }
 });
