@@ -13,7 +13,9 @@
 #      tests/web/modules/), then the page in headless Chromium:
 #      node tests/web/page_test.cjs DIR/site NATIVE_REARRANGE
 #      (skipped, and said so, while it does not exist), and the views of a
-#      run: node tests/web/views_test.cjs DIR/site.
+#      run: node tests/web/views_test.cjs DIR/site, and runs by pattern
+#      against the host's rearrange --pattern: node tests/web/pattern_test.cjs
+#      DIR/site DIR/host/bin/rearrange.
 # The last lines printed give each part's count.
 # Usage: bash scripts/cross-test.sh web DIR
 set -uo pipefail
@@ -178,10 +180,19 @@ else
   status=1
 fi
 
+# Runs by pattern on the page against the native `rearrange --pattern`.
+if "$node" "$source_dir/tests/web/pattern_test.cjs" "$dir/site" "$native"; then
+  pattern_summary="Pattern run tests in headless Chromium: passed"
+else
+  pattern_summary="Pattern run tests in headless Chromium: FAILED"
+  status=1
+fi
+
 echo "Tests of the core under node: $unit_summary"
 echo "$table_summary"
 echo "$sequence_summary"
 echo "$modules_summary"
 echo "$page_summary"
 echo "$views_summary"
+echo "$pattern_summary"
 exit "$status"

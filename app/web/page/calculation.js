@@ -27,14 +27,23 @@ export class Calculation {
 
   // Resolves to core.run's result, or to Calculation.SUPERSEDED when a later
   // run took its place first.
-  async run(target, tolerance, separator) {
+  run(target, tolerance, separator) {
+    return this.post({ target, tolerance, separator });
+  }
+
+  // The same for a run by pattern, "P:Q" (core.runPattern's result).
+  runPattern(pattern) {
+    return this.post({ pattern });
+  }
+
+  async post(request) {
     if (this.pending) this.supersede();
     const id = this.nextId++;
     const result = new Promise((resolve) => { this.pending = { id, resolve, posted: false }; });
     await this.ready;
     if (this.pending && this.pending.id === id) {
       this.pending.posted = true;
-      this.starting.worker.postMessage({ id, target, tolerance, separator });
+      this.starting.worker.postMessage({ id, ...request });
     }
     return result;
   }

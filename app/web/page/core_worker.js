@@ -4,7 +4,8 @@
 //   <- {kind: 'module', module}: the core's module compiled, or null
 //   -> {kind: 'ready'} once the core is loaded, then {kind: 'reach',
 //      largestReachableMagnitude}; or {kind: 'failed', message}
-//   <- {id, target, tolerance, separator}: one press
+//   <- {id, target, tolerance, separator}: one press, or {id, pattern}: one
+//      run by pattern (core.runPattern)
 //   -> {kind: 'result', id, result}: core.run's result, its arrays
 //      transferred, not copied
 'use strict';
@@ -33,6 +34,7 @@ loading.then(
 
 function runOnce(core, request) {
   try {
+    if (typeof request.pattern === 'string') return core.runPattern(request.pattern);
     return core.run(request.target, request.tolerance, request.separator);
   } catch (error) {
     // The core turns every failure of a run into failureText; an exception

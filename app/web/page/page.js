@@ -9,6 +9,11 @@ import { readerLanguage, decimalSeparatorOf } from './reader.js';
 import { pageLanguageOf, wordsFor, shortenedForTheDialog } from './texts.js';
 import { helpFor } from './help.js';
 import { addressFor, textsOf, startingPoints } from './address.js';
+import { patternWalkInput } from './pattern.js';
+import {
+  startThePatternRun, patternChosen, chooseTheTargetRun, patternRequest, takeThePatternOf, showThePatternTexts,
+  showThePatternResult,
+} from './pattern_page.js';
 
 // The views of a result (the walk's summary, the plot, the play control, the
 // series) are modules loaded when the form is first used, not before: the
@@ -115,6 +120,7 @@ function showTheTexts() {
   view.separatorNote.textContent = words.separatorNote(page.language);
   view.reach.textContent = words.reach(page.largestReachableMagnitude);
   showTheStartingPoints();
+  showThePatternTexts(words);
   if (page.shown) showTheWordsOfTheResult(page.shown);
   if (page.failure) showTheFailureWords();
 }
@@ -140,14 +146,21 @@ function showTheStartingPoints() {
 // The address: #target=...&epsilon=... fills the boxes and presses
 
 function pressWith(target, epsilon) {
+  chooseTheTargetRun();
   view.target.value = target;
   view.tolerance.value = epsilon;
   press();
 }
 
 function pressFromTheAddress() {
+  if (!page.calculation) return;
+  const pattern = takeThePatternOf(location.hash);
+  if (pattern) {
+    if (pattern.changed || !page.shown) press();
+    return;
+  }
   const texts = textsOf(location.hash);
-  if (!texts || !page.calculation) return;
+  if (!texts) return;
   if (texts.target === view.target.value && texts.epsilon === view.tolerance.value && page.shown) return;
   pressWith(texts.target, texts.epsilon);
 }
@@ -187,6 +200,7 @@ function start() {
   view.failure.addEventListener('close', failureClosed);
   view.failure.addEventListener('mousedown', keepTheFocusOnOk);
   document.addEventListener('keydown', enterClosesTheFailure);
+  startThePatternRun(press);
   for (const link of [view.downloadTex, view.downloadTxt]) {
     link.addEventListener('click', downloadTaken);
     link.addEventListener('auxclick', downloadTaken);
@@ -271,8 +285,13 @@ async function press() {
   if (view.status.textContent !== page.words.calculating) view.status.textContent = page.words.calculating;
   const targetText = view.target.value;
   const toleranceText = view.tolerance.value;
-  history.replaceState(null, '', addressFor(targetText, toleranceText));
-  const [run] = await Promise.all([runTheCore(targetText, toleranceText), loadTheViews().catch(() => null)]);
+  const byPattern = patternChosen() ? patternRequest() : null;
+  history.replaceState(null, '', byPattern ? byPattern.address : addressFor(targetText, toleranceText));
+  const [run] = await Promise.all([
+    runTheCore(() => (byPattern ? page.calculation.runPattern(byPattern.pattern)
+      : page.calculation.run(targetText, toleranceText, page.separator))),
+    loadTheViews().catch(() => null),
+  ]);
   clearTimeout(progress);   // a superseded press's timer must not show progress for the press after it
   if (number !== page.presses) return;
   view.progress.hidden = true;
@@ -284,13 +303,13 @@ async function press() {
     await showTheResult(run);
   } else {
     view.status.textContent = '';
-    showTheFailure(run.failureText, helpFor(run.failureText, targetText, toleranceText, page.separator));
+    showTheFailure(run.failureText, byPattern ? null : helpFor(run.failureText, targetText, toleranceText, page.separator));
   }
 }
 
-async function runTheCore(targetText, toleranceText) {
+async function runTheCore(running) {
   try {
-    return await page.calculation.run(targetText, toleranceText, page.separator);
+    return await running();
   } catch (error) {
     // The worker turns every failure of a run into failureText; an exception
     // here is a fault of the page or the core itself, shown all the same.
@@ -364,6 +383,7 @@ function clearTheResult() {
   view.counters.replaceChildren();
   view.explanations.replaceChildren();
   view.linkCopied.textContent = '';
+  showThePatternResult(null, page.words);
 }
 
 // ---------------------------------------------------------------------------
@@ -390,7 +410,9 @@ function downloadTaken() {
 }
 
 async function showTheResult(run) {
-  const shown = { run, walk: views.walk.describeTheWalk(run), urls: [] };
+  // A run by pattern is drawn against its limit, with the predicted distance as its epsilon.
+  const shown = { run, walk: views.walk.describeTheWalk(run.pattern ? patternWalkInput(run) : run), urls: [] };
+  if (run.pattern) shown.walk.pattern = run.pattern;
   page.shown = shown;
   view.summary.textContent = run.summary;
   showTheWordsOfTheResult(shown);
@@ -436,6 +458,7 @@ function showTheWordsOfTheResult(shown) {
   view.sizeTxt.textContent = words.bytes(shown.run.files[RearrangeCore.SUMMARY].length);
   view.status.textContent = words.done(shown.walk.terms);
   showTheCounters(shown.walk);
+  showThePatternResult(shown, words);
   views.plot.describeThePlot(shown);
   const lines = words.explanations(shown.walk, page.largestReachableMagnitude).map(([key, text]) => {
     const line = document.createElement('p');

@@ -514,7 +514,7 @@ function describeTheWindow(shown) {
     else near = Math.min(near, distance);
     far = Math.max(far, distance);
   }
-  view.plotText.textContent = t.caption({
+  view.plotText.textContent = (walk.pattern ? page.words.pattern.caption : t.caption)({
     from: groupedCount(from),
     to: groupedCount(to),
     terms: groupedCount(walk.terms),

@@ -4,6 +4,7 @@
 // never among them. Needs no page.
 import { grouped } from './reader.js';
 import { viewTexts } from './view_texts.js';
+import { patternTexts } from './pattern_texts.js';
 
 export const LANGUAGES = ['en', 'de', 'pl'];
 export const LANGUAGE_NAMES = { en: 'English', de: 'Deutsch', pl: 'Polski' };
@@ -331,10 +332,12 @@ export function wordsFor(language, separator) {
   const number = (value) => numberText(value, separator);
   const roughly = (value) => roughlyText(value, separator);
   const withSeparator = (text) => text.replaceAll('{s}', separator);
-  const endingText = (walk) => table.endings[walk.ending] || table.noEnding;
+  const pattern = patternTexts(language, number, roughly);
+  const endingText = (walk) => (walk.pattern ? pattern.endings : table.endings)[walk.ending] || table.noEnding;
   return {
     language: TABLES[language] ? language : 'en',
-    static: { ...table.static, ...viewTexts(language).static },
+    static: { ...table.static, ...viewTexts(language).static, ...pattern.static },
+    pattern,
     // A starting point's link text: its name, or its numbers, or both.
     pointLabel(key, target, epsilon) {
       const points = table.static.points;
@@ -351,7 +354,7 @@ export function wordsFor(language, separator) {
     number,
     endingText,
     counterRows(walk) {
-      const c = table.counters;
+      const c = walk.pattern ? { ...table.counters, crossings: pattern.crossings } : table.counters;
       return [
         [c.terms, c.termsValue(walk.terms)],
         [c.positive, String(walk.positive)],
@@ -360,8 +363,9 @@ export function wordsFor(language, separator) {
         [c.positiveRuns, table.runLengths(walk.positiveRuns)],
         [c.negativeRuns, table.runLengths(walk.negativeRuns)],
         [c.finalSum, number(walk.finalSum)],
-        [c.distance, roughly(walk.distance) +
-          (walk.distance < walk.tolerance ? c.below(number(walk.tolerance)) : c.notBelow(number(walk.tolerance)))],
+        // A run by pattern has no epsilon: its distance stands beside the predicted one.
+        ...(walk.pattern ? [] : [[c.distance, roughly(walk.distance) +
+          (walk.distance < walk.tolerance ? c.below(number(walk.tolerance)) : c.notBelow(number(walk.tolerance)))]]),
         [c.ending, endingText(walk)],
       ];
     },
@@ -382,6 +386,8 @@ export function wordsFor(language, separator) {
     // What to explain beside a run's result: [key, text] pairs.
     explanations(walk, largest) {
       const e = table.explain;
+      // A run by pattern has no target: nothing negative typed, nothing out of reach.
+      if (walk.pattern) return [['count', e.count], ['labels', pattern.labels]];
       const lines = [['count', e.count], ['labels', e.labels]];
       if (walk.target < 0) lines.push(['negative', e.negative]);
       if (walk.ending === 'positive-terms-used-up') {

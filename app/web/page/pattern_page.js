@@ -1,0 +1,124 @@
+// The page's side of a run by pattern: the choice between the two runs, the
+// boxes p and q, the explanation with its examples, and the rows beside the
+// result (the limit, the distance and the distance the theory predicts).
+import { PATTERN_EXAMPLES, exactLimitText, patternText, patternAddressFor, patternOfAddress, agreementOf }
+  from './pattern.js';
+
+const $ = (id) => document.getElementById(id);
+
+const parts = {
+  byTarget: $('run-target'),
+  byPattern: $('run-pattern'),
+  p: $('pattern-p'),
+  q: $('pattern-q'),
+  patternFields: [$('pattern-p-field'), $('pattern-q-field'), $('pattern-note')],
+  targetFields: [$('target-field'), $('epsilon-field'), $('separator-note'), $('starting-points-line'), $('reach')],
+  why: $('pattern-why'),
+  whyText: $('pattern-why-text'),
+  examples: $('pattern-examples'),
+  rows: $('pattern-rows'),
+  agreement: $('pattern-agreement'),
+};
+
+export function patternChosen() {
+  return parts.byPattern.checked;
+}
+
+// Shows the boxes of the chosen run, and the explanation with a pattern.
+function showTheChosenRun() {
+  const pattern = patternChosen();
+  for (const field of parts.patternFields) field.hidden = !pattern;
+  for (const field of parts.targetFields) field.hidden = pattern;
+  parts.why.hidden = !pattern;
+}
+
+// press(request) runs what the form asks for; the examples fill the boxes
+// and press.
+export function startThePatternRun(press) {
+  for (const choice of [parts.byTarget, parts.byPattern]) choice.addEventListener('change', showTheChosenRun);
+  parts.pressForExample = (p, q) => {
+    choosePattern(String(p), String(q));
+    press();
+  };
+  showTheChosenRun();
+}
+
+export function chooseTheTargetRun() {
+  parts.byTarget.checked = true;
+  showTheChosenRun();
+}
+
+function choosePattern(p, q) {
+  parts.p.value = p;
+  parts.q.value = q;
+  parts.byPattern.checked = true;
+  showTheChosenRun();
+}
+
+// The run the form asks for in pattern mode: the core's text and the address.
+export function patternRequest() {
+  return { pattern: patternText(parts.p.value, parts.q.value), address: patternAddressFor(parts.p.value, parts.q.value) };
+}
+
+// A pattern in the address chooses it and fills the boxes; returns whether
+// it did (and whether the boxes changed, as changed).
+export function takeThePatternOf(hash) {
+  const pattern = patternOfAddress(hash);
+  if (!pattern) return null;
+  const changed = !patternChosen() || parts.p.value !== pattern.p || parts.q.value !== pattern.q;
+  choosePattern(pattern.p, pattern.q);
+  return { changed };
+}
+
+// The explanation and the examples in the page's language.
+export function showThePatternTexts(words) {
+  const texts = words.pattern;
+  parts.whyText.replaceChildren(...texts.why.map((text) => {
+    const line = document.createElement('p');
+    line.textContent = text;
+    return line;
+  }));
+  const links = PATTERN_EXAMPLES.map(([p, q, limit]) => {
+    const link = document.createElement('a');
+    link.href = patternAddressFor(p, q);
+    link.textContent = texts.examplePress(p, q, limit);
+    link.addEventListener('click', (event) => {
+      event.preventDefault();
+      if (parts.pressForExample) parts.pressForExample(p, q);
+    });
+    return link;
+  });
+  const line = [];
+  links.forEach((link, at) => line.push(...(at > 0 ? [' · ', link] : [link])));
+  parts.examples.replaceChildren(...line);
+}
+
+// Beside the result of a run by pattern: the pattern, the limit exactly and
+// as a double, the final distance and the predicted one, and how they
+// agree; the plots' keys name the limit. Clears them for a greedy run.
+export function showThePatternResult(shown, words) {
+  const run = shown ? shown.run : null;
+  const pattern = run && run.pattern ? run.pattern : null;
+  parts.rows.hidden = !pattern;
+  parts.agreement.hidden = !pattern;
+  for (const key of document.querySelectorAll('[data-key]')) {
+    key.textContent = pattern ? words.pattern.keys[key.dataset.key] : words.static[key.dataset.key];
+  }
+  if (!pattern) {
+    parts.rows.replaceChildren();
+    parts.agreement.textContent = '';
+    return;
+  }
+  const exact = exactLimitText(pattern.positiveTerms, pattern.negativeTerms);
+  const rows = words.pattern.resultRows(pattern, exact, run.limit, run.distance, run.predictedDistance);
+  parts.rows.replaceChildren(...rows.map(([name, value]) => {
+    const group = document.createElement('div');
+    const term = document.createElement('dt');
+    const detail = document.createElement('dd');
+    term.textContent = name;
+    detail.textContent = value;
+    group.append(term, detail);
+    return group;
+  }));
+  parts.agreement.textContent = words.pattern.agreement(agreementOf(run.distance, run.predictedDistance).ratio);
+}
