@@ -609,22 +609,32 @@ test('a press during a run supersedes it: only the later run\'s result is ever s
     // The worst case pressed, and 1.2 pressed while it runs: at once (the
     // worker has not been given the first run yet) and a moment later (it
     // has, and is ended with its run).
+    // On a busy machine the pause may outlast the worst case itself; the case
+    // then says nothing of superseding and is tried again, and only a later
+    // press made while the first still runs counts.
     for (const wait of [0, 30]) {
-      await page.evaluate(async (pause) => {
-        const form = document.getElementById('form');
-        document.getElementById('tr').value = '0.5';
-        document.getElementById('tepsilon').value = '1e-13';
-        form.requestSubmit();
-        await new Promise((resolve) => setTimeout(resolve, pause));
-        document.getElementById('tr').value = '1.2';
-        document.getElementById('tepsilon').value = '0.01';
-        form.requestSubmit();
-      }, wait);
-      await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+      let pressedDuringTheRun = false;
+      for (let attempt = 0; attempt < 5 && !pressedDuringTheRun; attempt += 1) {
+        pressedDuringTheRun = await page.evaluate(async (pause) => {
+          const form = document.getElementById('form');
+          document.getElementById('tr').value = '0.5';
+          document.getElementById('tepsilon').value = '1e-13';
+          form.requestSubmit();
+          await new Promise((resolve) => setTimeout(resolve, pause));
+          const stillRunning = document.documentElement.dataset.state === 'busy';
+          document.getElementById('tr').value = '1.2';
+          document.getElementById('tepsilon').value = '0.01';
+          form.requestSubmit();
+          return stillRunning;
+        }, wait);
+        await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+        // Long enough for the worst case to have ended, had it gone on.
+        await page.waitForTimeout(1500);
+        if (!pressedDuringTheRun) await page.evaluate(() => window.summariesShown.splice(0));
+      }
+      assert.ok(pressedDuringTheRun, 'the worst case ended within ' + wait + ' ms every time');
       const native = runNative('1.2', '0.01', 'en_US.UTF-8');
       assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
-      // Long enough for the worst case to have ended, had it gone on.
-      await page.waitForTimeout(1500);
       assert.deepEqual(await page.evaluate(() => window.summariesShown.splice(0)),
         [native.txt.toString('latin1').replace(/\r\n$/, '')], 'after a wait of ' + wait + ' ms');
     }
