@@ -27,15 +27,34 @@ export default [
     // The functions these node scripts hand to the browser (page.evaluate)
     // run in the page.
     files: ['tests/web/**/*.cjs', 'bench/web/page_bench.cjs'],
-    languageOptions: { globals: { window: 'readonly', document: 'readonly' } },
+    languageOptions: {
+      globals: {
+        window: 'readonly',
+        document: 'readonly',
+        location: 'readonly',
+        caches: 'readonly',
+        getComputedStyle: 'readonly',
+        MutationObserver: 'readonly',
+        requestAnimationFrame: 'readonly',
+      },
+    },
   },
   {
-    // The page's classic scripts, with the libraries the page loads beside
-    // them (the core's loader, KaTeX, uPlot).
+    // The page's ES modules, with the libraries the page loads beside them
+    // (the core's names, KaTeX, uPlot).
     files: ['app/web/page/**/*.js'],
     languageOptions: {
-      sourceType: 'script',
+      sourceType: 'module',
       globals: { ...globals.browser, RearrangeCore: 'readonly', katex: 'readonly', uPlot: 'readonly' },
+    },
+  },
+  {
+    // The page's classic scripts: the one that starts the core, and the
+    // worker and the service worker, which load theirs with importScripts.
+    files: ['app/web/page/start.js', 'app/web/page/core_worker.js', 'app/web/page/sw.js'],
+    languageOptions: {
+      sourceType: 'script',
+      globals: { ...globals.browser, ...globals.worker, ...globals.serviceworker, RearrangeCore: 'readonly' },
     },
   },
   {
@@ -43,7 +62,7 @@ export default [
     files: ['app/web/core.js'],
     languageOptions: {
       sourceType: 'script',
-      globals: { ...globals.browser, ...globals.node, RearrangeModule: 'readonly' },
+      globals: { ...globals.browser, ...globals.worker, ...globals.node, RearrangeModule: 'readonly' },
     },
   },
   {

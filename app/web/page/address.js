@@ -19,7 +19,7 @@ export function textsOf(hash) {
     if (equals < 0) continue;
     try {
       fields[decodeURIComponent(field.slice(0, equals))] = decodeURIComponent(field.slice(equals + 1));
-    } catch (error) {
+    } catch {
       return null;
     }
   }

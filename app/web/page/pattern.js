@@ -38,7 +38,7 @@ export function patternOfAddress(hash) {
     let value;
     try {
       value = decodeURIComponent(field.slice('pattern='.length));
-    } catch (error) {
+    } catch {
       return null;
     }
     const parts = value.split(':');

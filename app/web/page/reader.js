@@ -15,7 +15,7 @@ export function decimalSeparatorOf(language) {
     const parts = new Intl.NumberFormat(language || undefined).formatToParts(1.5);
     const decimal = parts.find((part) => part.type === 'decimal');
     if (decimal && decimal.value.length === 1 && decimal.value.charCodeAt(0) < 0x80) return decimal.value;
-  } catch (error) {
+  } catch {
     // An unknown or malformed language tag: the point, as for no language.
   }
   return '.';

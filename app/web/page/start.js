@@ -17,7 +17,7 @@ function compileTheCore() {
     // script does holds up the request.
     try {
       compiledCore = WebAssembly.compileStreaming(fetch('rearrange.wasm')).catch(() => null);
-    } catch (error) {
+    } catch {
       compiledCore = Promise.resolve(null);   // no compileStreaming: the worker compiles it
     }
   }

@@ -77,7 +77,8 @@ test('the walk\'s summary: terms, sides, crossings, runs, ends', async (t) => {
   ];
   for (const row of cases) {
     await t.test(row.name, () => {
-      const { target, tolerance, ending, ...counted } = row.walk;
+      const counted = { ...row.walk };
+      for (const given of ['target', 'tolerance', 'ending']) delete counted[given];
       assert.deepEqual(counted, row.expected);
     });
   }

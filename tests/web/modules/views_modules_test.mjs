@@ -176,14 +176,14 @@ test('a played walk moves at a steady pace on the logarithmic axis and ends on t
 const SMALL_WALK = {
   indices: Int32Array.from([1, 3, 5, 2, 7, 9, 4, 11]),
   sums: Float64Array.from([1, 1.3333333333333333, 1.5333333333333332, 1.0333333333333332,
-    1.1761904761904762, 1.2873015873015873, 1.0373015873015872, 1.1282106782106783]),
+    1.1761904761904762, 1.2873015873015874, 1.0373015873015872, 1.1282106782106782]),
 };
 
 test('the sign changes: where a run ends, the sum just before, the run\'s length', () => {
   const changes = signChanges(SMALL_WALK);
   assert.equal(changes.count, 4);
   assert.deepEqual([...changes.terms], [4, 5, 7, 8]);
-  assert.deepEqual([...changes.sums], [1.5333333333333332, 1.0333333333333332, 1.2873015873015873, 1.0373015873015872]);
+  assert.deepEqual([...changes.sums], [1.5333333333333332, 1.0333333333333332, 1.2873015873015874, 1.0373015873015872]);
   assert.deepEqual([...changes.lengths], [3, 1, 2, 1]);
   assert.equal(signChanges({ indices: Int32Array.from([1, 3]), sums: Float64Array.from([1, 1.3]) }).count, 0);
   assert.equal(signChanges({ indices: new Int32Array(0), sums: new Float64Array(0) }).count, 0);
