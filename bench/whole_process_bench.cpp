@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
 
     double load[3] = {0, 0, 0};
     const bool haveLoad = getloadavg(load, 3) == 3;
-    std::printf("%d interleaved pairs per case%s%s", rounds, argc > 4 ? ", on processor " : "", argc > 4 ? argv[4] : "");
+    std::printf("%d interleaved pairs per case%s%s", rounds, argc > 4 ? ", on processor " : "",
+                argc > 4 ? argv[4] : "");
     if (haveLoad) std::printf("; load average at the end %.2f %.2f %.2f", load[0], load[1], load[2]);
     std::printf("\n");
     for (std::size_t i = 0; i < std::size(kCases); ++i) {

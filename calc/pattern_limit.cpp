@@ -228,7 +228,8 @@ bool RoundsToOneDouble(const Fixed& value, std::uint32_t errorUnits, bool negati
 // ln(2)/2 = atanh(1/3), with this many digits; false when they do not
 // decide the rounding.
 bool TryHalfLogarithm(const Reduced& reduced, std::size_t digits, double& result) {
-    const std::uint32_t powers = static_cast<std::uint32_t>(reduced.exponent < 0 ? -reduced.exponent : reduced.exponent);
+    const std::uint32_t powers =
+        static_cast<std::uint32_t>(reduced.exponent < 0 ? -reduced.exponent : reduced.exponent);
     Bounded twos = InverseHyperbolicTangent(digits, 1, 3);
     twos.value.MultiplyBy(powers);
     twos.errorUnits *= powers;
@@ -285,8 +286,8 @@ double PredictedDistance(Pattern pattern, std::int32_t positiveTermsUsed, std::i
     const Extended p2(p * p);
     const Extended m2(m * m);
     const Extended one(std::int32_t{1});
-    const Extended positiveSide = one / (Extended(std::int32_t{48}) * p2) -
-                                  Extended(std::int32_t{7}) / (Extended(std::int32_t{1920}) * p2 * p2);
+    const Extended positiveSide =
+        one / (Extended(std::int32_t{48}) * p2) - Extended(std::int32_t{7}) / (Extended(std::int32_t{1920}) * p2 * p2);
     const Extended negativeSide = -one / (Extended(std::int32_t{4}) * Extended(m)) +
                                   one / (Extended(std::int32_t{24}) * m2) -
                                   one / (Extended(std::int32_t{240}) * m2 * m2);

@@ -92,8 +92,8 @@ private:
 template <class Watcher>
 PatternRunResult RunWatchedBy(Pattern pattern, Watcher& watcher) {
     if (!IsAllowedPattern(pattern)) {
-        throw EConvertError(NotAPatternMessage(std::to_string(pattern.positiveTerms) + ":" +
-                                               std::to_string(pattern.negativeTerms)));
+        throw EConvertError(
+            NotAPatternMessage(std::to_string(pattern.positiveTerms) + ":" + std::to_string(pattern.negativeTerms)));
     }
     const double limit = PatternLimit(pattern);
     const std::vector<double> table = BuildTermTable();
@@ -124,7 +124,12 @@ PatternRunResult RunWatchedBy(Pattern pattern, Watcher& watcher) {
 
     const std::int32_t positiveTerms = walker.PositiveTermsUsed();
     const std::int32_t negativeTerms = walker.NegativeTermsUsed();
-    return {limit,         walk.runningSum, positiveTerms, negativeTerms, walk.termCount, walk.ending,
+    return {limit,
+            walk.runningSum,
+            positiveTerms,
+            negativeTerms,
+            walk.termCount,
+            walk.ending,
             PredictedDistance(pattern, positiveTerms, negativeTerms)};
 }
 

@@ -26,13 +26,13 @@ std::optional<Pattern> ReadPattern(std::string_view text);
 std::string NotAPatternMessage(std::string_view text);
 
 struct PatternRunResult {
-    double limit;               // PatternLimit of the pattern
-    double runningSum;          // after the last term
+    double limit;       // PatternLimit of the pattern
+    double runningSum;  // after the last term
     std::int32_t positiveTermsUsed;
     std::int32_t negativeTermsUsed;
-    std::int32_t termCount;     // as the summary shows it: one more than the terms written
-    WalkEnding ending;          // which side ran out first (a pattern run has no crossing)
-    double predictedDistance;   // PredictedDistance after the last term
+    std::int32_t termCount;    // as the summary shows it: one more than the terms written
+    WalkEnding ending;         // which side ran out first (a pattern run has no crossing)
+    double predictedDistance;  // PredictedDistance after the last term
 };
 
 // Performs one run by pattern; the pattern must be allowed (otherwise

@@ -13,9 +13,9 @@ namespace rs {
 
 // Why a walk ended.
 enum class WalkEnding {
-    kCrossing,              // a crossing landed strictly within the tolerance
-    kPositiveTermsUsedUp,   // the positive index passed the last usable term
-    kNegativeTermsUsedUp,   // the negative index passed the last usable term
+    kCrossing,             // a crossing landed strictly within the tolerance
+    kPositiveTermsUsedUp,  // the positive index passed the last usable term
+    kNegativeTermsUsedUp,  // the negative index passed the last usable term
 };
 
 struct WalkResult {

@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.Expect(kPreamble, "the preamble");
     // The count itself is checked at every step of its table by its own tests.
     const int decimalCount = rs::DecimalCount(tolerance);
-    c.Expect("$\\epsilon=$" + rs::FormatNumberField(tolerance, 13, decimalCount) + "\r\n\r\n$$\r\n", "the opening lines");
+    c.Expect("$\\epsilon=$" + rs::FormatNumberField(tolerance, 13, decimalCount) + "\r\n\r\n$$\r\n",
+             "the opening lines");
     const bool signFlag = target < 0;
     const double magnitude = signFlag ? -target : target;
     c.Expect(signFlag ? rs::FormatNumberField(-magnitude, 13, 9) + " = -(\r\n"
@@ -159,9 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c.at != document.size()) Fail("bytes after the closing lines", c.at);
 
     const std::string summary = Read(rs::kSummaryName);
-    const std::string expected = "   input=" + rs::FormatNumberField(magnitude, 12, 9) + "  suma=" +
-                                 rs::FormatNumberField(sum, 12, 9) + "   liczba wyrazow:" +
-                                 std::to_string((positive + negative) / 2) + "\r\n";
+    const std::string expected = "   input=" + rs::FormatNumberField(magnitude, 12, 9) +
+                                 "  suma=" + rs::FormatNumberField(sum, 12, 9) +
+                                 "   liczba wyrazow:" + std::to_string((positive + negative) / 2) + "\r\n";
     if (summary != expected) Fail("the summary", 0);
     if ((positive + negative) / 2 != terms + 1) Fail("the term count", 0);
     return 0;

@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (shown == 0) {
             check(point == std::string::npos && AllDigits(body), "digits without a point");
         } else {
-            check(point != std::string::npos && AllDigits(body.substr(0, point)) &&
-                      AllDigits(body.substr(point + 1)) && body.size() - point - 1 == static_cast<std::size_t>(shown),
+            check(point != std::string::npos && AllDigits(body.substr(0, point)) && AllDigits(body.substr(point + 1)) &&
+                      body.size() - point - 1 == static_cast<std::size_t>(shown),
                   "digits, point and decimal count");
         }
         check(body.size() == 1 || body[0] != '0' || body[1] == '.', "a leading zero");
@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // 17 decimals below 10, 18 significant digits from 10 on.
         const long double unit = std::pow(10.0L, -shown);
         const long double expansion = magnitude < 10 ? 1e-17L : magnitude * 1e-17L;
-        check(std::fabs(read - magnitude) <= unit / 2 + expansion + magnitude * 1e-18L, "reads back within its rounding");
+        check(std::fabs(read - magnitude) <= unit / 2 + expansion + magnitude * 1e-18L,
+              "reads back within its rounding");
     } else {
         const int digits = std::max(2, std::min(18, width - 8));
         check(text.size() + 1 >= static_cast<std::size_t>(digits + 8) || text[0] != '-', "exponent form length");

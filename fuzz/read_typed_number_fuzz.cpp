@@ -25,9 +25,9 @@ namespace {
 struct Recognized {
     bool valid = false;
     bool negative = false;
-    std::string digits;     // integer and fraction digits, in text order
+    std::string digits;  // integer and fraction digits, in text order
     long fractionDigits = 0;
-    long exponent = 0;      // with its sign
+    long exponent = 0;  // with its sign
 };
 
 // A state machine over the accepted syntax: blanks, sign, digits, fraction,
@@ -40,11 +40,17 @@ Recognized Recognize(const std::string& text, char separator) {
     while (i < n && text[i] == ' ') ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) r.negative = text[i++] == '-';
     std::size_t mantissaCharacters = 0;
-    while (digit(i)) { r.digits += text[i++]; ++mantissaCharacters; }
+    while (digit(i)) {
+        r.digits += text[i++];
+        ++mantissaCharacters;
+    }
     if (i < n && text[i] == separator) {
         ++i;
         ++mantissaCharacters;
-        while (digit(i)) { r.digits += text[i++]; ++r.fractionDigits; }
+        while (digit(i)) {
+            r.digits += text[i++];
+            ++r.fractionDigits;
+        }
     }
     if (mantissaCharacters == 0) return r;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -79,7 +85,7 @@ double WholeDigitsMagnitude(const Recognized& r) {
     return DecimalMagnitude(whole);
 }
 
-constexpr double kExtendedLimit = 4932.0754;  // log10 of the largest extended
+constexpr double kExtendedLimit = 4932.0754;        // log10 of the largest extended
 constexpr double kDoubleLimit = 308.2547155599167;  // log10 of 2^1024 - 2^970
 
 void Check(bool condition, const char* what, const std::string& text) {

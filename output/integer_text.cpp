@@ -19,7 +19,8 @@ std::size_t FormatInteger(std::int32_t value, char* text) {
     std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     if (negative) *text++ = '-';
     const std::size_t digits = DigitCount(magnitude);
-    for (char* digit = text + digits; digit != text; magnitude /= 10) *--digit = static_cast<char>('0' + magnitude % 10);
+    for (char* digit = text + digits; digit != text; magnitude /= 10)
+        *--digit = static_cast<char>('0' + magnitude % 10);
     return (negative ? 1 : 0) + digits;
 }
 

@@ -105,7 +105,8 @@ std::string ExponentForm(bool negative, const DecimalDigits& digits, int width) 
     for (int i = 1; i < n; ++i) text[length++] = mantissa[i];
     text[length++] = 'E';
     text[length++] = '+';
-    for (int divisor = 1000; divisor > 0; divisor /= 10) text[length++] = static_cast<char>('0' + exponent / divisor % 10);
+    for (int divisor = 1000; divisor > 0; divisor /= 10)
+        text[length++] = static_cast<char>('0' + exponent / divisor % 10);
     return PadToWidth(text.data(), length, width);
 }
 

@@ -5,11 +5,11 @@
 
 namespace rs {
 
-inline constexpr int kErrorFileNotFound = 2;      // "File not found"
-inline constexpr int kErrorPathNotFound = 3;      // "Invalid filename"
-inline constexpr int kErrorTooManyOpenFiles = 4;  // "Too many open files"
-inline constexpr int kErrorAccessDenied = 5;      // "File access denied"
-inline constexpr int kErrorSharingViolation = 32; // held open elsewhere for writing
+inline constexpr int kErrorFileNotFound = 2;       // "File not found"
+inline constexpr int kErrorPathNotFound = 3;       // "Invalid filename"
+inline constexpr int kErrorTooManyOpenFiles = 4;   // "Too many open files"
+inline constexpr int kErrorAccessDenied = 5;       // "File access denied"
+inline constexpr int kErrorSharingViolation = 32;  // held open elsewhere for writing
 inline constexpr int kErrorDiskFull = 112;
 
 // Codes with messages of their own that no failure of this program carries

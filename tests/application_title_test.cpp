@@ -14,7 +14,7 @@ TEST(ApplicationTitle, IsTheFileNameBeforeItsFirstDotWithTheRestInLowerCase) {
         {"C:\\Apps\\SERIES.V2.EXE", "Series"},
         {"Z:\\build\\bin\\RIEMANN-Series.exe", "Riemann-series"},
         {"riemann.exe", "riemann"},
-        {"C:\\a.b\\NODOT", "Nodot"},   // dots of the folders do not count
+        {"C:\\a.b\\NODOT", "Nodot"},  // dots of the folders do not count
         {"\\\\server\\share\\.hidden.exe", ""},
         {"C:\\x\\", ""},
     };

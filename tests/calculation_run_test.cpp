@@ -186,8 +186,7 @@ const DecisionCase kDecisionCases[] = {
     // tolerance of 1, so the first term ends the walk; rounded to double it
     // would be 1, not within the tolerance, and the walk would go on.
     {"PositiveCrossingFarFromTheTargetIsTakenInExtended", 0x1p-60, 1,
-     "$\\epsilon=$            1\r\n\r\n$$\r\n  0.000000000 =  \r\n" + Positive(1) +
-         "\\ldots =   1.000000000$$\r\n",
+     "$\\epsilon=$            1\r\n\r\n$$\r\n  0.000000000 =  \r\n" + Positive(1) + "\\ldots =   1.000000000$$\r\n",
      kClosing, "   input= 0.000000000  suma= 1.000000000   liczba wyrazow:2\r\n"},
     // The sum after -1/8 is -0x1.5555555555554p-5; its distance to the target
     // 0x1.01p-58 is exact in extended and just below the tolerance, the next

@@ -142,8 +142,8 @@ public:
         const std::uint64_t low = k == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1;
         switch (Pick(5)) {
             case 0: return bits | kTop;
-            case 1: return (bits & ~low) | kTop;  // short
-            case 2: return (bits | low) | kTop;   // a run of ones
+            case 1: return (bits & ~low) | kTop;                              // short
+            case 2: return (bits | low) | kTop;                               // a run of ones
             case 3: return (bits & ~(low >> 1)) | (low ^ (low >> 1)) | kTop;  // one bit, then zeros
             default: return (bits & low) | kTop;  // the integer bit, zeros, then a few low bits
         }
@@ -156,7 +156,9 @@ public:
         return NativeFromBits(static_cast<std::uint16_t>((Coin() ? 0x8000 : 0) | field), Significand());
     }
 
-    long double Moderate(int exponentSpread) { return Normal(Coin(), Between(-exponentSpread, exponentSpread), Significand()); }
+    long double Moderate(int exponentSpread) {
+        return Normal(Coin(), Between(-exponentSpread, exponentSpread), Significand());
+    }
 
     // A value whose binary exponent is near the given one.
     long double Near(int exponent, int spread) {
@@ -251,8 +253,8 @@ inline Pair AdditionPair(HardOperands& source, bool subtract) {
             const NativeBits bits = BitsOf(a);
             const int k = source.Pick(65);
             const std::uint64_t low = k == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1;
-            long double b = NativeFromBits(bits.signAndExponent, (bits.significand & ~low) | (source.Next() & low) |
-                                                                      (std::uint64_t{1} << 63));
+            long double b = NativeFromBits(
+                bits.signAndExponent, (bits.significand & ~low) | (source.Next() & low) | (std::uint64_t{1} << 63));
             if (source.Pick(4) == 0) b = source.Normal(false, ea - 1, source.Significand()) * (a < 0 ? -1 : 1);
             return {a, subtract ? b : -b};
         }
@@ -337,8 +339,9 @@ inline long double NarrowingOperand(HardOperands& source) {
         }
         case 3: {  // at the overflow boundary 2^1024 - 2^970
             const std::uint64_t limit = 0xFFFFFFFFFFFFFC00;
-            return source.Normal(negative, 1023 + source.Pick(2) * source.Pick(2),
-                                 limit + static_cast<std::uint64_t>(source.Between(-2, 2)) * (source.Pick(2) ? 1 : 0x400));
+            return source.Normal(
+                negative, 1023 + source.Pick(2) * source.Pick(2),
+                limit + static_cast<std::uint64_t>(source.Between(-2, 2)) * (source.Pick(2) ? 1 : 0x400));
         }
         case 4: return source.Special();
         case 5: return source.Moderate(1100);
@@ -388,8 +391,9 @@ std::optional<std::string> FirstDifference(Operation operation, std::uint64_t pa
             case Operation::kMultiply:
             case Operation::kDivide: {
                 const Pair p = operation == Operation::kMultiply ? MultiplicationPair(source)
-                               : operation == Operation::kDivide ? DivisionPair(source)
-                                                                 : AdditionPair(source, operation == Operation::kSubtract);
+                               : operation == Operation::kDivide
+                                   ? DivisionPair(source)
+                                   : AdditionPair(source, operation == Operation::kSubtract);
                 const E a = FromNative<E>(p.a), b = FromNative<E>(p.b);
                 long double expected;
                 E got;
@@ -406,7 +410,8 @@ std::optional<std::string> FirstDifference(Operation operation, std::uint64_t pa
                 const long double x = NarrowingOperand(source);
                 const double expected = static_cast<double>(x), got = ToDouble(FromNative<E>(x));
                 if (DoubleBits(expected) != DoubleBits(got))
-                    return Describe<E>(operation, x, 0, std::to_string(DoubleBits(expected)), std::to_string(DoubleBits(got)));
+                    return Describe<E>(operation, x, 0, std::to_string(DoubleBits(expected)),
+                                       std::to_string(DoubleBits(got)));
                 break;
             }
             case Operation::kRoundToInteger: {
@@ -422,7 +427,8 @@ std::optional<std::string> FirstDifference(Operation operation, std::uint64_t pa
                 const int expected = (p.a < p.b) | (p.a <= p.b) << 1 | (p.a == p.b) << 2 | (p.a != p.b) << 3 |
                                      (p.a > p.b) << 4 | (p.a >= p.b) << 5;
                 const int got = (a < b) | (a <= b) << 1 | (a == b) << 2 | (a != b) << 3 | (a > b) << 4 | (a >= b) << 5;
-                if (expected != got) return Describe<E>(operation, p.a, p.b, std::to_string(expected), std::to_string(got));
+                if (expected != got)
+                    return Describe<E>(operation, p.a, p.b, std::to_string(expected), std::to_string(got));
                 break;
             }
             case Operation::kBinaryExponent: {
@@ -471,7 +477,8 @@ std::optional<std::string> FirstDifference(Operation operation, std::uint64_t pa
                 const long double x = source.Operand();
                 const E e = FromNative<E>(x);
                 if (!SameBits(-e, -x)) return Describe<E>(operation, x, 0, Hex(-x), Hex(-e));
-                if (!SameBits(Abs(e), std::fabs(x))) return Describe<E>(operation, x, 0, Hex(std::fabs(x)), Hex(Abs(e)));
+                if (!SameBits(Abs(e), std::fabs(x)))
+                    return Describe<E>(operation, x, 0, Hex(std::fabs(x)), Hex(Abs(e)));
                 const int expected = std::signbit(x) | std::isinf(x) << 1 | std::isnan(x) << 2;
                 const int got = SignBit(e) | IsInf(e) << 1 | IsNan(e) << 2;
                 if (expected != got) return Describe<E>(operation, x, 0, std::to_string(expected), std::to_string(got));

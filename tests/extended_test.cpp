@@ -77,10 +77,12 @@ const ArithmeticCase kArithmeticCases[] = {
     {"DenormalSumBecomesNormal", '+', Bits(0x0000, kTop - 1), Bits(0x0000, 1), Bits(0x0001, kTop)},
     {"OverflowIsInfinity", '*', Bits(0x7FFE, ~std::uint64_t{0}), 2, Bits(0x7FFF, kTop)},
     {"RoundingUpToOverflow", '+', Bits(0x7FFE, ~std::uint64_t{0}), Bits(0x7FBE, kTop), Bits(0x7FFF, kTop)},
-    {"JustBelowOverflowStays", '+', Bits(0x7FFE, ~std::uint64_t{0}), Bits(0x7FBD, kTop), Bits(0x7FFE, ~std::uint64_t{0})},
+    {"JustBelowOverflowStays", '+', Bits(0x7FFE, ~std::uint64_t{0}), Bits(0x7FBD, kTop),
+     Bits(0x7FFE, ~std::uint64_t{0})},
     {"DivisionByZeroIsInfinity", '/', -1, 0.0, Bits(0xFFFF, kTop)},
     {"ZeroByZeroIsTheDefaultNaN", '/', 0.0, 0.0, Bits(0xFFFF, 0xC000000000000000)},
-    {"InfinityMinusInfinityIsTheDefaultNaN", '-', Bits(0x7FFF, kTop), Bits(0x7FFF, kTop), Bits(0xFFFF, 0xC000000000000000)},
+    {"InfinityMinusInfinityIsTheDefaultNaN", '-', Bits(0x7FFF, kTop), Bits(0x7FFF, kTop),
+     Bits(0xFFFF, 0xC000000000000000)},
     {"ZeroTimesInfinityIsTheDefaultNaN", '*', -0.0, Bits(0x7FFF, kTop), Bits(0xFFFF, 0xC000000000000000)},
     {"ANaNOperandComesBackQuiet", '+', 1, Bits(0x7FFF, kTop | 5), Bits(0x7FFF, 0xC000000000000005)},
 };
@@ -237,8 +239,8 @@ TEST(ExtendedRounding, ToIntegerTiesToEven) {
     EXPECT_EQ(RoundToInteger(0.49999999999999994), 0);
     EXPECT_EQ(RoundToInteger(Bits(0x403D, ~std::uint64_t{0} - 1)), INT64_MAX);
     EXPECT_EQ(RoundToInteger(Bits(0x403D, ~std::uint64_t{0})), INT64_MIN);  // 2^63 - 1/2 rounds to 2^63
-    EXPECT_EQ(RoundToInteger(Bits(0x403E, kTop)), INT64_MIN);  // 2^63 does not fit
-    EXPECT_EQ(RoundToInteger(Bits(0xC03E, kTop)), INT64_MIN);  // -2^63 does
+    EXPECT_EQ(RoundToInteger(Bits(0x403E, kTop)), INT64_MIN);               // 2^63 does not fit
+    EXPECT_EQ(RoundToInteger(Bits(0xC03E, kTop)), INT64_MIN);               // -2^63 does
     EXPECT_EQ(RoundToInteger(Bits(0x7FFF, kTop)), INT64_MIN);
 }
 
@@ -380,9 +382,9 @@ TEST(ExtendedEncoding, OperationsProduceOnlyCanonicalEncodings) {
             expectCanonical(a / b, "a / b");
         }
     }
-    for (const std::uint64_t bits : {std::uint64_t{0x0000000000000001}, std::uint64_t{0x800FFFFFFFFFFFFF},
-                                     std::uint64_t{0x7FF0000000000000}, std::uint64_t{0x7FF0000000000001},
-                                     std::uint64_t{0xFFF8000000000000}, std::uint64_t{0x3FF0000000000000}}) {
+    for (const std::uint64_t bits :
+         {std::uint64_t{0x0000000000000001}, std::uint64_t{0x800FFFFFFFFFFFFF}, std::uint64_t{0x7FF0000000000000},
+          std::uint64_t{0x7FF0000000000001}, std::uint64_t{0xFFF8000000000000}, std::uint64_t{0x3FF0000000000000}}) {
         SCOPED_TRACE(bits);
         double d;
         std::memcpy(&d, &bits, sizeof d);
@@ -405,9 +407,10 @@ std::uint64_t PairsPerOperation() {
 }
 
 const Operation kOperations[] = {
-    Operation::kAdd,           Operation::kSubtract,       Operation::kMultiply,          Operation::kDivide,
-    Operation::kNarrowToDouble, Operation::kRoundToInteger, Operation::kCompare,          Operation::kBinaryExponent,
-    Operation::kScaleByPowerOfTwo, Operation::kFromDouble,  Operation::kFromInteger,      Operation::kSignAndMagnitude,
+    Operation::kAdd,        Operation::kSubtract,       Operation::kMultiply,
+    Operation::kDivide,     Operation::kNarrowToDouble, Operation::kRoundToInteger,
+    Operation::kCompare,    Operation::kBinaryExponent, Operation::kScaleByPowerOfTwo,
+    Operation::kFromDouble, Operation::kFromInteger,    Operation::kSignAndMagnitude,
 };
 
 class ExtendedDifferential : public testing::TestWithParam<Operation> {};

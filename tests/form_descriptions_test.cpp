@@ -40,8 +40,8 @@ int FirstNumberOf(const std::string& text, const char* tag) {
 }
 
 std::string XmlText(std::string text) {
-    const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                                                            {"&apos;", "'"}, {"&amp;", "&"}};
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto& [entity, character] : entities) {
         for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
             text.replace(at, std::char_traits<char>::length(entity), character);
@@ -61,8 +61,8 @@ FormDescription ReadDesignerForm(const std::string& ui) {
     form.width = FirstNumberOf(ui, "width");
     form.height = FirstNumberOf(ui, "height");
 
-    const std::map<std::string, std::string> kinds = {{"QLabel", "label"}, {"QLineEdit", "edit"},
-                                                      {"QPushButton", "button"}};
+    const std::map<std::string, std::string> kinds = {
+        {"QLabel", "label"}, {"QLineEdit", "edit"}, {"QPushButton", "button"}};
     const std::regex widget(R"re(<widget class="(\w+)" name="(\w+)">)re");
     for (auto it = std::sregex_iterator(ui.begin(), ui.end(), widget); it != std::sregex_iterator(); ++it) {
         const auto kind = kinds.find((*it)[1]);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/failures.h"
 #include "number_reading_expectations.h"
+#include "platform/failures.h"
 #include "x87_environment.h"
 #if RIEMANN_TEST_X87
 #include <xmmintrin.h>
@@ -323,7 +323,10 @@ TEST(NumberReadingMessageTest, HoldsTheTypedTextVerbatim) {
         {"%d %x %%", "'%d %x %%' is not a valid floating point value"},
         {"it's", "'it's' is not a valid floating point value"},
         {" 1.5 ", "' 1.5 ' is not a valid floating point value"},
-        {std::string("1\0" "2", 3), std::string("'1") + '\0' + "2' is not a valid floating point value"},
+        {std::string("1\0"
+                     "2",
+                     3),
+         std::string("'1") + '\0' + "2' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Printable(c.text));
@@ -358,8 +361,8 @@ TEST(NumberReadingMessageTest, OverflowIsAMathError) {
 // inexact, underflow, overflow of the extended range, overflow of the double
 // range, and failures of every kind.
 const char* const kConditionTexts[] = {
-    "1E-4999", "1,1", "1E4999", "1E4932", "1E309", "1E-400", "4,9406564584124654E-324",
-    "0,001", "abc", "", "1,618033989", "-0", "1E5000",
+    "1E-4999", "1,1", "1E4999", "1E4932",      "1E309", "1E-400", "4,9406564584124654E-324",
+    "0,001",   "abc", "",       "1,618033989", "-0",    "1E5000",
 };
 
 TEST(NumberReadingEnvironmentTest, LeavesNoFloatingPointFlagBehind) {

@@ -80,14 +80,10 @@ TEST(HalfLogarithmOfRatio, IsCorrectlyRoundedForLargeTerms) {
         std::uint32_t b;
         std::uint64_t bits;
     } cases[] = {
-        {49995, 49994, 0x3EE4F94CBBF795A4},
-        {67108864, 1, 0x402205966F2B4F12},
-        {1, 67108864, 0xC02205966F2B4F12},
-        {49995000, 24997, 0x400E675837C275DC},
-        {50, 49995000, 0xC01BA17D7DF39639},
-        {67108863, 67108864, 0xBE40000002000000},
-        {3, 1, 0x3FE193EA7AAD030B},
-        {1, 3, 0xBFE193EA7AAD030B},
+        {49995, 49994, 0x3EE4F94CBBF795A4}, {67108864, 1, 0x402205966F2B4F12},
+        {1, 67108864, 0xC02205966F2B4F12},  {49995000, 24997, 0x400E675837C275DC},
+        {50, 49995000, 0xC01BA17D7DF39639}, {67108863, 67108864, 0xBE40000002000000},
+        {3, 1, 0x3FE193EA7AAD030B},         {1, 3, 0xBFE193EA7AAD030B},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << "/" << c.b);

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/pattern_run.h"
 #include "bit_digest.h"
+#include "calc/pattern_run.h"
 #include "calculation_run_expectations.h"
 #include "platform/failures.h"
 #include "recorded_walk.h"
@@ -84,12 +84,12 @@ class PatternRun : public CalculationRun {};
 TEST_F(PatternRun, TwoOneWritesItsPatternAndLimitAroundTheTerms) {
     const rs::PatternRunResult result = rs::RunPattern({2, 1});
     const std::string document = Document();
-    const std::string head = kPreamble + "$p=2,\\ q=1$\r\n\r\n$$\r\n\\ln 2+{1 \\over 2}\\ln{2 \\over 1}=  1.039720771 =  \r\n" +
+    const std::string head = kPreamble +
+                             "$p=2,\\ q=1$\r\n\r\n$$\r\n\\ln 2+{1 \\over 2}\\ln{2 \\over 1}=  1.039720771 =  \r\n" +
                              Positive(1) + Positive(3) + Negative(2) + Positive(5) + Positive(7) + Negative(4) +
                              Positive(9) + Positive(11) + Negative(6) + " $$\r\n $$\r\n" + Positive(13);
-    const std::string tail =
-        Positive(99985) + "  $$\r\n$$\r\n" + Positive(99987) + Negative(49994) + Positive(99989) +
-        "\\ldots \\approx   1.039720771$$\r\n" + kClosing;
+    const std::string tail = Positive(99985) + "  $$\r\n$$\r\n" + Positive(99987) + Negative(49994) + Positive(99989) +
+                             "\\ldots \\approx   1.039720771$$\r\n" + kClosing;
     ASSERT_GT(document.size(), head.size() + tail.size());
     EXPECT_EQ(document.substr(0, head.size()), head);
     EXPECT_EQ(document.substr(document.size() - tail.size()), tail);
@@ -171,8 +171,8 @@ TEST_F(PatternRun, EveryRunningSumIsTheModelsBitForBit) {
         rs::Pattern pattern;
         std::uint64_t digest;
     } cases[] = {
-        {{1, 1}, 0xE86553A4C4F7CE27},    {{2, 1}, 0xB903E2AF6DF327E6},   {{1, 2}, 0x2F6BE28B4F7C81AE},
-        {{1, 4}, 0x3557F06CD228F2F3},    {{4, 1}, 0x0C856CE26B37E333},   {{3, 7}, 0x1A46CDC3C3569057},
+        {{1, 1}, 0xE86553A4C4F7CE27},    {{2, 1}, 0xB903E2AF6DF327E6},    {{1, 2}, 0x2F6BE28B4F7C81AE},
+        {{1, 4}, 0x3557F06CD228F2F3},    {{4, 1}, 0x0C856CE26B37E333},    {{3, 7}, 0x1A46CDC3C3569057},
         {{1000, 1}, 0xB612285D756B902E}, {{1, 1000}, 0x5136FC22FA4931F4}, {{999, 1000}, 0x10F7E8510298174A},
     };
     for (const auto& c : cases) {
@@ -189,8 +189,8 @@ TEST_F(PatternRun, TakesTheTermsInBlocks) {
     testsupport::RecordedWalk watched;
     rs::RunPattern({3, 7}, watched);
     ASSERT_GE(watched.indices.size(), 20u);
-    const std::vector<std::int32_t> firstTwoBlocks = {1,  3,  5,  2,  4,  6,  8,  10, 12, 14,
-                                                      7,  9,  11, 16, 18, 20, 22, 24, 26, 28};
+    const std::vector<std::int32_t> firstTwoBlocks = {1, 3, 5,  2,  4,  6,  8,  10, 12, 14,
+                                                      7, 9, 11, 16, 18, 20, 22, 24, 26, 28};
     EXPECT_EQ(std::vector<std::int32_t>(watched.indices.begin(), watched.indices.begin() + 20), firstTwoBlocks);
 }
 
@@ -204,9 +204,9 @@ struct DistanceCase {
 };
 
 const DistanceCase kDistanceCases[] = {
-    {"OneOne", {1, 1}},   {"TwoOne", {2, 1}},      {"OneTwo", {1, 2}},       {"OneFour", {1, 4}},
-    {"FourOne", {4, 1}},  {"ThreeSeven", {3, 7}},  {"ThousandOne", {1000, 1}}, {"OneThousand", {1, 1000}},
-    {"NineHundredNinetyNineThousand", {999, 1000}},
+    {"OneOne", {1, 1}},         {"TwoOne", {2, 1}},         {"OneTwo", {1, 2}},
+    {"OneFour", {1, 4}},        {"FourOne", {4, 1}},        {"ThreeSeven", {3, 7}},
+    {"ThousandOne", {1000, 1}}, {"OneThousand", {1, 1000}}, {"NineHundredNinetyNineThousand", {999, 1000}},
 };
 
 double HalfUnit(double value) {
@@ -228,8 +228,8 @@ TEST_P(PatternRunDistance, FinalSumLiesAtThePredictedDistanceFromTheLimit) {
     const double distance = result.runningSum - result.limit;
     EXPECT_NEAR(distance, result.predictedDistance, roundings + omitted)
         << "roundings " << roundings << ", omitted terms " << omitted;
-    EXPECT_EQ(result.predictedDistance, rs::PredictedDistance(pattern, result.positiveTermsUsed,
-                                                              result.negativeTermsUsed));
+    EXPECT_EQ(result.predictedDistance,
+              rs::PredictedDistance(pattern, result.positiveTermsUsed, result.negativeTermsUsed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, PatternRunDistance, testing::ValuesIn(kDistanceCases), testsupport::RowName{});

@@ -48,9 +48,9 @@ struct WalkCase {
     double target;
     double tolerance;
     std::int32_t termCount;
-    std::uint64_t digest;      // of the running sum after each term
-    std::uint64_t finalSum;    // bits
-    std::uint64_t middleSum;   // bits of the sum after term count / 2 terms
+    std::uint64_t digest;     // of the running sum after each term
+    std::uint64_t finalSum;   // bits
+    std::uint64_t middleSum;  // bits of the sum after term count / 2 terms
 };
 
 const WalkCase kWalks[] = {
@@ -59,8 +59,8 @@ const WalkCase kWalks[] = {
      0x3FF94A3C571BB0B3},
     {"ZeroTarget", 0x0p+0, 0x1.3333333333333p-2, 6, 0x9C7F46300DA365A6, 0xBFA5555555555554, 0x3FD0000000000000},
     {"Three", 0x1.8p+1, 0x1.4f8b588e368f1p-17, 765, 0xCEA28A1C1ADBD78B, 0x400800043FC9DCDF, 0x400745569B1D363E},
-    {"LnTwoRunsOutOfTerms", 0x1.62e42fefa39efp-1, 0x1.203af9ee75616p-50, 99990, 0xE86553A4C4F7CE27,
-     0x3FE62E4D7B9D295E, 0x3FE62E57F82B7855},
+    {"LnTwoRunsOutOfTerms", 0x1.62e42fefa39efp-1, 0x1.203af9ee75616p-50, 99990, 0xE86553A4C4F7CE27, 0x3FE62E4D7B9D295E,
+     0x3FE62E57F82B7855},
     {"TinyTarget", 0x1.56e1fc2f8f359p-997, 0x1.b7cdfd9d7bdbbp-34, 62495, 0x3557F06CD228F2F3, 0x3ED4F94CBBA2D7BA,
      0x3EFF757082F48A7A},
     {"LargeTargetRunsOutOfTerms", 0x1.9p+3, 0x1.0624dd2f1a9fcp-10, 49996, 0x38F352BC40696C00, 0x401990FE0EBD049D,

@@ -46,6 +46,4 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     rs::RunCalculation(target, tolerance);
 }
 
-void TForm1::Button2Click(QObject* /*Sender*/) {
-    close();
-}
+void TForm1::Button2Click(QObject* /*Sender*/) { close(); }

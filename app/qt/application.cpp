@@ -26,9 +26,7 @@ QString ApplicationTitleFromPath(const QString& executablePath) {
     return name.left(firstLength) + name.mid(firstLength).toLower();
 }
 
-QString FailureBoxText(const std::string& message) {
-    return QString::fromStdString(FailureText(message));
-}
+QString FailureBoxText(const std::string& message) { return QString::fromStdString(FailureText(message)); }
 
 void ShowFailure(const std::string& message) {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();

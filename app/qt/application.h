@@ -41,9 +41,8 @@ void CallHandler(Handler&& handler) noexcept {
 // through CallHandler.
 template <class Form>
 void ConnectClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObject*)) {
-    QObject::connect(button, &QAbstractButton::clicked, form, [button, form, handler] {
-        CallHandler([&] { (form->*handler)(button); });
-    });
+    QObject::connect(button, &QAbstractButton::clicked, form,
+                     [button, form, handler] { CallHandler([&] { (form->*handler)(button); }); });
 }
 
 class Application : public QApplication {

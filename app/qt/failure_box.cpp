@@ -115,13 +115,9 @@ FailureBox::FailureBox(const QString& text, QWidget* parent, double dpi)
     ok_->setFocus(Qt::OtherFocusReason);
 }
 
-QString FailureBox::Text() const {
-    return text_->toPlainText();
-}
+QString FailureBox::Text() const { return text_->toPlainText(); }
 
-QPixmap FailureBox::Icon() const {
-    return icon_->pixmap();
-}
+QPixmap FailureBox::Icon() const { return icon_->pixmap(); }
 
 QScreen* FailureBox::TargetScreen() const {
     const QWidget* parent = parentWidget();
@@ -181,8 +177,10 @@ void FailureBox::FitScreen() {
     const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
     QPoint centre = owner != nullptr && owner->isVisible() ? owner->frameGeometry().center() : available.center();
     QPoint topLeft = centre - QPoint(outer.width() / 2, outer.height() / 2);
-    topLeft.setX(std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
-    topLeft.setY(std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+    topLeft.setX(
+        std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
+    topLeft.setY(
+        std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
     move(topLeft);
 }
 
@@ -205,8 +203,7 @@ bool FailureBox::event(QEvent* event) {
                 }
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
     return QDialog::event(event);

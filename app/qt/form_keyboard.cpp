@@ -19,8 +19,7 @@ bool FormKeyboard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormKeyboard::FocusFirstControl(QWidget* form) {
-    for (QWidget* candidate = form->nextInFocusChain(); candidate != form;
-         candidate = candidate->nextInFocusChain()) {
+    for (QWidget* candidate = form->nextInFocusChain(); candidate != form; candidate = candidate->nextInFocusChain()) {
         if (candidate->window() == form && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled() &&
             candidate->isVisibleTo(form)) {
             // The window is not shown yet: this makes the control the one

@@ -2,11 +2,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStringList>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdlib>
@@ -66,9 +66,7 @@ void ScaleControls(QWidget* clientArea, const QFont& font) {
     clientArea->setFont(font);
     const QFontMetrics metrics(font);
     const int textHeight = TextHeight(font);
-    const auto scale = [textHeight](int edge) {
-        return MulDivRounded(edge, textHeight, kDesignedTextHeight);
-    };
+    const auto scale = [textHeight](int edge) { return MulDivRounded(edge, textHeight, kDesignedTextHeight); };
     QRect extent;
     const auto controls = clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {

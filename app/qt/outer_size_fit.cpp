@@ -21,11 +21,8 @@ bool OuterSizeFit::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::WindowActivate:
-            case QEvent::UpdateRequest:
-                CallHandler([&] { Fit(); });
-                break;
-            default:
-                break;
+            case QEvent::UpdateRequest: CallHandler([&] { Fit(); }); break;
+            default: break;
         }
     }
     return false;

@@ -46,8 +46,7 @@ QImage LaidOut(const program_icon::Picture& picture) {
     // The rows of a 32-bit image have no padding: the pixels are one run of
     // words from the top left.
     auto* pixel = reinterpret_cast<std::uint32_t*>(image.bits());
-    for (int run = 0; run < picture.runs; ++run)
-        pixel = std::fill_n(pixel, picture.lengths[run], picture.words[run]);
+    for (int run = 0; run < picture.runs; ++run) pixel = std::fill_n(pixel, picture.lengths[run], picture.words[run]);
     return image;
 }
 
@@ -94,7 +93,8 @@ QPixmap ProgramIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
     QPixmap made = PixmapOf(std::move(image));
     // A disabled or selected icon is drawn the way the style draws those of
     // its own icons.
-    if ((mode == QIcon::Disabled || mode == QIcon::Selected) && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if ((mode == QIcon::Disabled || mode == QIcon::Selected) &&
+        qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QStyleOption option;
         option.palette = QApplication::palette();
         made = QApplication::style()->generatedIconPixmap(mode, made, &option);

@@ -12,11 +12,11 @@ namespace rs {
 
 const QStringList& LocaleVariableNames() {
     static const QStringList names = {
-        QStringLiteral("LANG"),           QStringLiteral("LANGUAGE"),       QStringLiteral("LC_ALL"),
-        QStringLiteral("LC_CTYPE"),       QStringLiteral("LC_NUMERIC"),     QStringLiteral("LC_TIME"),
-        QStringLiteral("LC_COLLATE"),     QStringLiteral("LC_MONETARY"),    QStringLiteral("LC_MESSAGES"),
-        QStringLiteral("LC_PAPER"),       QStringLiteral("LC_NAME"),        QStringLiteral("LC_ADDRESS"),
-        QStringLiteral("LC_TELEPHONE"),   QStringLiteral("LC_MEASUREMENT"), QStringLiteral("LC_IDENTIFICATION"),
+        QStringLiteral("LANG"),         QStringLiteral("LANGUAGE"),       QStringLiteral("LC_ALL"),
+        QStringLiteral("LC_CTYPE"),     QStringLiteral("LC_NUMERIC"),     QStringLiteral("LC_TIME"),
+        QStringLiteral("LC_COLLATE"),   QStringLiteral("LC_MONETARY"),    QStringLiteral("LC_MESSAGES"),
+        QStringLiteral("LC_PAPER"),     QStringLiteral("LC_NAME"),        QStringLiteral("LC_ADDRESS"),
+        QStringLiteral("LC_TELEPHONE"), QStringLiteral("LC_MEASUREMENT"), QStringLiteral("LC_IDENTIFICATION"),
     };
     return names;
 }

@@ -98,8 +98,7 @@
   var ENDINGS = ['crossing', 'positive-terms-used-up', 'negative-terms-used-up'];
 
   // Where this script itself was loaded from, for what lies beside it.
-  var ownUrl = !inNode && typeof document !== 'undefined' && document.currentScript
-    ? document.currentScript.src : '';
+  var ownUrl = !inNode && typeof document !== 'undefined' && document.currentScript ? document.currentScript.src : '';
 
   function besideThisScript(name) {
     if (inNode) return require('path').join(__dirname, name);
@@ -119,9 +118,12 @@
       try {
         importScripts(locate(options, 'rearrange.js'));
       } catch (error) {
-        return Promise.reject(new Error('rearrange.js could not be loaded: ' + (error && error.message ? error.message : error)));
+        return Promise.reject(
+          new Error('rearrange.js could not be loaded: ' + (error && error.message ? error.message : error)),
+        );
       }
-      return typeof root.RearrangeModule === 'function' ? Promise.resolve(root.RearrangeModule)
+      return typeof root.RearrangeModule === 'function'
+        ? Promise.resolve(root.RearrangeModule)
         : Promise.reject(new Error('rearrange.js did not define RearrangeModule'));
     }
     return new Promise(function (resolve, reject) {
@@ -131,7 +133,9 @@
         if (typeof root.RearrangeModule === 'function') resolve(root.RearrangeModule);
         else reject(new Error('rearrange.js did not define RearrangeModule'));
       };
-      script.onerror = function () { reject(new Error('rearrange.js could not be loaded from ' + script.src)); };
+      script.onerror = function () {
+        reject(new Error('rearrange.js could not be loaded from ' + script.src));
+      };
       document.head.appendChild(script);
     });
   }
@@ -145,7 +149,9 @@
       made.wasmBinary = require('fs').readFileSync(locate(options, 'rearrange.wasm'));
     }
     if (options.locateFile) {
-      made.locateFile = function (name) { return options.locateFile(name); };
+      made.locateFile = function (name) {
+        return options.locateFile(name);
+      };
     }
     if (options.wasmModule) {
       // Compiled already (a WebAssembly.Module): only instantiated here.
@@ -230,8 +236,9 @@
     var m = this.instance;
     var texts = [encoder.encode(targetText), encoder.encode(epsilonText), separatorBytes(separator)];
     var ok = withTextsIn(m, texts, function (addresses) {
-      return m._rs_press(addresses[0], texts[0].length, addresses[1], texts[1].length,
-                         addresses[2], texts[2].length) === 1;
+      return (
+        m._rs_press(addresses[0], texts[0].length, addresses[1], texts[1].length, addresses[2], texts[2].length) === 1
+      );
     });
     return lastResult(m, ok);
   };
@@ -245,9 +252,11 @@
     if (typeof text !== 'string') throw new TypeError('the pattern text must be a string');
     var m = this.instance;
     var bytes = encoder.encode(text);
-    return patternOf(withTextsIn(m, [bytes], function (addresses) {
-      return m._rs_read_pattern(addresses[0], bytes.length);
-    }));
+    return patternOf(
+      withTextsIn(m, [bytes], function (addresses) {
+        return m._rs_read_pattern(addresses[0], bytes.length);
+      }),
+    );
   };
 
   Core.prototype.runPattern = function (patternText) {
@@ -284,24 +293,25 @@
     var ending = m._rs_ending();
     return {
       ok: ok,
-      failureText: ok ? '' : failureDecoder.decode(
-        copyOut(m, m._rs_failure_text(), m._rs_failure_text_length())),
+      failureText: ok ? '' : failureDecoder.decode(copyOut(m, m._rs_failure_text(), m._rs_failure_text_length())),
       files: files,
       summary: summaryLine(summaryBytes),
       steps: { indices: indices, sums: sums },
       ending: ending >= 0 ? ENDINGS[ending] : '',
       target: m._rs_target(),
-      tolerance: m._rs_tolerance()
+      tolerance: m._rs_tolerance(),
     };
   }
 
   function load(options) {
     options = options || {};
-    return loadFactory(options).then(function (factory) {
-      return factory(moduleOptions(options));
-    }).then(function (instance) {
-      return new Core(instance);
-    });
+    return loadFactory(options)
+      .then(function (factory) {
+        return factory(moduleOptions(options));
+      })
+      .then(function (instance) {
+        return new Core(instance);
+      });
   }
 
   // The sum of every positive term a walk may take: the largest target
@@ -320,6 +330,6 @@
     DOCUMENT: DOCUMENT,
     SUMMARY: SUMMARY,
     ENDINGS: ENDINGS.slice(),
-    asciiText: asciiText
+    asciiText: asciiText,
   };
 });

@@ -35,7 +35,8 @@ function stamp(site) {
   const stamped = source
     .replace(/^const VERSION = .*;$/m, 'const VERSION = ' + JSON.stringify(version) + ';')
     .replace(/^const FILES = .*;$/m, 'const FILES = ' + JSON.stringify(['./', ...files]) + ';');
-  if (!/^const VERSION = 'unstamped';$/m.test(source)) throw new Error('sw.js is stamped already, or has no VERSION line');
+  if (!/^const VERSION = 'unstamped';$/m.test(source))
+    throw new Error('sw.js is stamped already, or has no VERSION line');
   if (stamped === source) throw new Error('sw.js has no FILES line to stamp');
   fs.writeFileSync(worker, stamped);
   return { version, files: files.length };

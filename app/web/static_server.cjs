@@ -40,7 +40,7 @@ function fileFor(root, requestPath) {
   try {
     decoded = decodeURIComponent(requestPath);
   } catch {
-    return null;  // a malformed escape names no file
+    return null; // a malformed escape names no file
   }
   const relative = decoded.endsWith('/') ? decoded + 'index.html' : decoded;
   const file = path.resolve(root, '.' + relative);
@@ -54,7 +54,7 @@ function fileFor(root, requestPath) {
 function startServer({ root, port = 0, gzip = false, routes = {} }) {
   const folder = path.resolve(root);
   const log = [];
-  const compressed = new Map();   // gzip forms by the digest of the body, made once each
+  const compressed = new Map(); // gzip forms by the digest of the body, made once each
   const gzipped = (body) => {
     const key = crypto.createHash('sha256').update(body).digest('hex');
     if (!compressed.has(key)) compressed.set(key, zlib.gzipSync(body, { level: 9 }));
@@ -94,10 +94,11 @@ function startServer({ root, port = 0, gzip = false, routes = {} }) {
       resolve({
         url,
         log,
-        close: () => new Promise((done) => {
-          server.close(done);
-          server.closeAllConnections();
-        }),
+        close: () =>
+          new Promise((done) => {
+            server.close(done);
+            server.closeAllConnections();
+          }),
       });
     });
   });
@@ -116,5 +117,6 @@ if (require.main === module) {
     (error) => {
       process.stderr.write('static_server.cjs: ' + error.message + '\n');
       process.exit(1);
-    });
+    },
+  );
 }

@@ -76,18 +76,14 @@ INT_PTR CALLBACK TForm1::DialogProcedure(HWND dialog, UINT message, WPARAM wPara
 
 INT_PTR TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_COMMAND:
-            Command(LOWORD(wParam), HIWORD(wParam));
-            return TRUE;
+        case WM_COMMAND: Command(LOWORD(wParam), HIWORD(wParam)); return TRUE;
         case WM_SETTINGCHANGE:
             // The user's regional settings may have changed: the thread takes
             // the user's default locale again and the separator is re-read.
             ::SetThreadLocale(LOCALE_USER_DEFAULT);
             rs::LoadDecimalSeparator();
             return FALSE;
-        case WM_SIZE:
-            scroller_.Resized(handle_);
-            return FALSE;
+        case WM_SIZE: scroller_.Resized(handle_); return FALSE;
         case WM_HSCROLL:
         case WM_VSCROLL:
             if (lParam == 0) scroller_.Scroll(handle_, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
@@ -96,11 +92,8 @@ INT_PTR TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // The main window closing ends the program; nobody is asked.
             ::DestroyWindow(handle_);
             return TRUE;
-        case WM_DESTROY:
-            ::PostQuitMessage(0);
-            return TRUE;
-        default:
-            return FALSE;
+        case WM_DESTROY: ::PostQuitMessage(0); return TRUE;
+        default: return FALSE;
     }
 }
 

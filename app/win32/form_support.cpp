@@ -66,10 +66,10 @@ std::vector<StoredPlace> ReadStoredPlaces(HINSTANCE instance, int dialogId) {
     if (data == nullptr) return places;
 
     TemplateReader reader(data);
-    reader.Word();  // version
+    reader.Word();                               // version
     if (reader.Word() != 0xFFFF) return places;  // not an extended template
-    reader.DoubleWord();  // help identifier
-    reader.DoubleWord();  // extended style
+    reader.DoubleWord();                         // help identifier
+    reader.DoubleWord();                         // extended style
     const std::uint32_t style = reader.DoubleWord();
     const int count = reader.Word();
     places.push_back({0, reader.Place()});
@@ -101,7 +101,8 @@ int ScreenDpi() {
 }
 
 HFONT CreateFormFont(int dpi) {
-    const int pixels = dpi == kDesignedDpi ? kDesignedFontPixels : MulDivRounded(kDesignedFontPixels, dpi, kDesignedDpi);
+    const int pixels =
+        dpi == kDesignedDpi ? kDesignedFontPixels : MulDivRounded(kDesignedFontPixels, dpi, kDesignedDpi);
     return ::CreateFontA(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_ROMAN, "MS Serif");
 }
@@ -215,8 +216,8 @@ void ClientScroller::Scroll(HWND form, int bar, WORD request) {
     const int delta = offset - position;
     if (delta == 0) return;
     offset = position;
-    ::ScrollWindowEx(form, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr, nullptr,
-                     nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    ::ScrollWindowEx(form, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr, nullptr, nullptr,
+                     SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
 }  // namespace rs

@@ -109,14 +109,12 @@ int main(int argc, char** argv) {
             const Run measured = StartToWindow(connection, programs[p]);
             times[p].push_back(measured.milliseconds);
             peaks[p].push_back(measured.peakMiB);
-            std::printf("run %d %s %.1f ms %.1f MiB\n", run + 1, programs[p], measured.milliseconds,
-                        measured.peakMiB);
+            std::printf("run %d %s %.1f ms %.1f MiB\n", run + 1, programs[p], measured.milliseconds, measured.peakMiB);
         }
     }
     for (size_t p = 0; p < programs.size(); ++p) {
-        std::printf("%s: median %.1f ms, minimum %.1f ms, median peak memory %.2f MiB over %d runs\n",
-                    programs[p], Median(times[p]), *std::min_element(times[p].begin(), times[p].end()),
-                    Median(peaks[p]), runs);
+        std::printf("%s: median %.1f ms, minimum %.1f ms, median peak memory %.2f MiB over %d runs\n", programs[p],
+                    Median(times[p]), *std::min_element(times[p].begin(), times[p].end()), Median(peaks[p]), runs);
     }
     const size_t last = programs.size() - 1;
     for (size_t p = 0; p < last; ++p) {

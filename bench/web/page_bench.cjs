@@ -49,12 +49,14 @@ const WORST = { target: '0.5', tolerance: '1e-13' };
 const CORE_ONLY = {
   '/bench-core-only.html': {
     type: 'text/html; charset=utf-8',
-    body: '<!doctype html><html lang="en"><head><meta charset="utf-8"><title>core only</title>' +
+    body:
+      '<!doctype html><html lang="en"><head><meta charset="utf-8"><title>core only</title>' +
       '<script src="core.js" defer></script><script src="bench-core-only.js" defer></script></head><body></body></html>',
   },
   '/bench-core-only.js': {
     type: 'text/javascript; charset=utf-8',
-    body: 'RearrangeCore.load({}).then(function (core) { window.benchCore = core; ' +
+    body:
+      'RearrangeCore.load({}).then(function (core) { window.benchCore = core; ' +
       'performance.mark("form-interactive"); performance.mark("core-ready"); ' +
       'document.documentElement.dataset.state = "ready"; document.documentElement.dataset.core = "ready"; });',
   },
@@ -133,7 +135,9 @@ async function turnTheSeries(page) {
   if (!(await page.$('#series-last'))) return null;
   return page.evaluate(async () => {
     const tasks = [];
-    const observer = new PerformanceObserver((list) => list.getEntries().forEach((entry) => tasks.push(entry.duration)));
+    const observer = new PerformanceObserver((list) =>
+      list.getEntries().forEach((entry) => tasks.push(entry.duration)),
+    );
     observer.observe({ type: 'longtask' });
     const settle = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     document.getElementById('series-last').click();
@@ -181,8 +185,18 @@ async function main() {
   // from the server, as a first visit does.
   const browser = await openBrowser('en-US', { serviceWorkers: 'block' });
   const figures = {
-    pageInteractive: [], coreInteractive: [], pageCoreReady: [], atOncePlot: [], floorAtOnce: [], firstPlot: [], firstAll: [], laterPlot: [], laterAll: [], coreRun: [],
-    frozen: [], seriesTurn: [],
+    pageInteractive: [],
+    coreInteractive: [],
+    pageCoreReady: [],
+    atOncePlot: [],
+    floorAtOnce: [],
+    firstPlot: [],
+    firstAll: [],
+    laterPlot: [],
+    laterAll: [],
+    coreRun: [],
+    frozen: [],
+    seriesTurn: [],
   };
   let bytes = null;
   try {
@@ -256,33 +270,80 @@ async function main() {
     laterPlot: median(figures.laterPlot),
     laterAll: median(figures.laterAll),
   };
-  const pressLine = (name, plot, all) => name + ms(plot) + ', ratio ' + (plot / press.core).toFixed(2) + ' (' +
-    verdict(plot / press.core, 2) + '); with the series typeset ' + ms(all) + ', ratio ' +
-    (all / press.core).toFixed(2) + ' (' + verdict(all / press.core, 3) + ')';
+  const pressLine = (name, plot, all) =>
+    name +
+    ms(plot) +
+    ', ratio ' +
+    (plot / press.core).toFixed(2) +
+    ' (' +
+    verdict(plot / press.core, 2) +
+    '); with the series typeset ' +
+    ms(all) +
+    ', ratio ' +
+    (all / press.core).toFixed(2) +
+    ' (' +
+    verdict(all / press.core, 3) +
+    ')';
   const lines = [
     'page bench, ' + ROUNDS + ' rounds, medians',
-    'form interactive:      page ' + ms(interactive.page) + ', core-only page ' + ms(interactive.core) +
-      ', ratio ' + (interactive.page / interactive.core).toFixed(2) + ' (' + verdict(interactive.page / interactive.core, 1.2) + ')',
-    'core ready:            page ' + ms(interactive.pageCore) + ', core-only page ' + ms(interactive.core) +
-      ', ratio ' + (interactive.pageCore / interactive.core).toFixed(2),
-    'worst case pressed at once, navigation to plot: page ' + ms(interactive.atOnce) +
-      ', core-only page core ready + core.run ' + ms(interactive.floorAtOnce) +
-      ', ratio ' + (interactive.atOnce / interactive.floorAtOnce).toFixed(2),
+    'form interactive:      page ' +
+      ms(interactive.page) +
+      ', core-only page ' +
+      ms(interactive.core) +
+      ', ratio ' +
+      (interactive.page / interactive.core).toFixed(2) +
+      ' (' +
+      verdict(interactive.page / interactive.core, 1.2) +
+      ')',
+    'core ready:            page ' +
+      ms(interactive.pageCore) +
+      ', core-only page ' +
+      ms(interactive.core) +
+      ', ratio ' +
+      (interactive.pageCore / interactive.core).toFixed(2),
+    'worst case pressed at once, navigation to plot: page ' +
+      ms(interactive.atOnce) +
+      ', core-only page core ready + core.run ' +
+      ms(interactive.floorAtOnce) +
+      ', ratio ' +
+      (interactive.atOnce / interactive.floorAtOnce).toFixed(2),
     'worst case core.run:   ' + ms(press.core),
     pressLine('press to plot, first:  ', press.firstPlot, press.firstAll),
     pressLine('press to plot, later:  ', press.laterPlot, press.laterAll),
-    'longest task in a press: ' + ms(median(figures.frozen)) + ' (median), ' + ms(Math.max(...figures.frozen)) +
+    'longest task in a press: ' +
+      ms(median(figures.frozen)) +
+      ' (median), ' +
+      ms(Math.max(...figures.frozen)) +
       ' (the longest of all presses)',
-    ...(figures.seriesTurn.length ? ['longest task turning the series\' pages: ' + (Math.max(...figures.seriesTurn) === 0
-      ? 'none of 50 ms or more (within 100 ms)'
-      : ms(median(figures.seriesTurn)) + ' (median), ' + ms(Math.max(...figures.seriesTurn)) + ' (the longest; ' +
-        (Math.max(...figures.seriesTurn) <= 100 ? 'within' : 'OVER') + ' 100 ms)')] : []),
-    'gzipped bytes:         form ' + kb(bytes.form) + ', up to the first result shown ' + kb(bytes.result) +
-      ', with everything it loaded after (fonts) ' + kb(bytes.settled) + ' (' +
-      (bytes.settled <= 250000 ? 'within' : 'OVER') + ' 250 KB)',
+    ...(figures.seriesTurn.length
+      ? [
+          "longest task turning the series' pages: " +
+            (Math.max(...figures.seriesTurn) === 0
+              ? 'none of 50 ms or more (within 100 ms)'
+              : ms(median(figures.seriesTurn)) +
+                ' (median), ' +
+                ms(Math.max(...figures.seriesTurn)) +
+                ' (the longest; ' +
+                (Math.max(...figures.seriesTurn) <= 100 ? 'within' : 'OVER') +
+                ' 100 ms)'),
+        ]
+      : []),
+    'gzipped bytes:         form ' +
+      kb(bytes.form) +
+      ', up to the first result shown ' +
+      kb(bytes.result) +
+      ', with everything it loaded after (fonts) ' +
+      kb(bytes.settled) +
+      ' (' +
+      (bytes.settled <= 250000 ? 'within' : 'OVER') +
+      ' 250 KB)',
     'offline copy (after the first result): ' + kb(bytes.repeat.offline),
-    'repeat visit:          ' + kb(bytes.repeat.bytes) + ' (' + (bytes.repeat.bytes <= 5000 ? 'within' : 'OVER') +
-      ' 5 KB): ' + bytes.repeat.files.join(' '),
+    'repeat visit:          ' +
+      kb(bytes.repeat.bytes) +
+      ' (' +
+      (bytes.repeat.bytes <= 5000 ? 'within' : 'OVER') +
+      ' 5 KB): ' +
+      bytes.repeat.files.join(' '),
     'files sent for the first result:',
     ...bytes.files.filter((entry) => !isOfflineCopy(entry)).map((entry) => '  ' + entry.path + '  ' + kb(entry.bytes)),
   ];

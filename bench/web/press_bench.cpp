@@ -7,9 +7,9 @@
 // moves less with the load than its wall time.
 // Usage: worst_case_press_bench [ROUNDS]
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "platform/fp_environment.h"

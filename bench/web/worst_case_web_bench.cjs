@@ -58,8 +58,10 @@ function modulePress(core) {
     return [address, bytes.length];
   });
   return () => {
-    if (m._rs_press(texts[0][0], texts[0][1], texts[1][0], texts[1][1], texts[2][0], texts[2][1]) !== 1 ||
-        m._rs_step_count() !== 83970) {
+    if (
+      m._rs_press(texts[0][0], texts[0][1], texts[1][0], texts[1][1], texts[2][0], texts[2][1]) !== 1 ||
+      m._rs_step_count() !== 83970
+    ) {
       throw new Error('the worst case did not run');
     }
   };
@@ -68,10 +70,17 @@ function modulePress(core) {
 RearrangeCore.load().then((core) => {
   const press = modulePress(core);
   const run = () => core.run('0.5', '1e-13', '.');
-  for (let i = 0; i < 10; ++i) { press(); run(); }  // the engine's optimising tiers, before counting
-  const web = [], whole = [], native = [], ratios = [];
+  for (let i = 0; i < 10; ++i) {
+    press();
+    run();
+  } // the engine's optimising tiers, before counting
+  const web = [],
+    whole = [],
+    native = [],
+    ratios = [];
   for (let round = 0; round < rounds; ++round) {
-    const presses = [], runs = [];
+    const presses = [],
+      runs = [];
     for (let i = 0; i < PRESSES; ++i) {
       presses.push(processorMilliseconds(press));
       runs.push(processorMilliseconds(run));
@@ -84,7 +93,9 @@ RearrangeCore.load().then((core) => {
   const bytes = run().files['sum_rearranged.tex'].length;
   console.log('document bytes                   ' + bytes);
   console.log('wasm press under node (median)   ' + median(web).toFixed(3) + ' ms');
-  console.log('core.run under node (median)     ' + median(whole).toFixed(3) + ' ms  (the press and the copies into JavaScript)');
+  console.log(
+    'core.run under node (median)     ' + median(whole).toFixed(3) + ' ms  (the press and the copies into JavaScript)',
+  );
   console.log('native press (median)            ' + median(native).toFixed(3) + ' ms');
   console.log('ratio wasm press / native press  ' + median(ratios).toFixed(3) + ' (median of ' + rounds + ' rounds)');
   console.log('ratio core.run / native press    ' + median(whole.map((w, i) => w / native[i])).toFixed(3));

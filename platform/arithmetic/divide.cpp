@@ -3,9 +3,9 @@
 #include "platform/arithmetic/encoding.h"
 #include "platform/arithmetic/extended.h"
 #include "platform/arithmetic/nan_rules.h"
+#include "platform/arithmetic/preconditions.h"
 #include "platform/arithmetic/round.h"
 #include "platform/arithmetic/wide_integer.h"
-#include "platform/arithmetic/preconditions.h"
 
 namespace rs {
 

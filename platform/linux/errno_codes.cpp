@@ -23,23 +23,23 @@ int ErrorCodeFromErrno(int errnoValue) {
         case ETXTBSY: return kErrorSharingViolation;
         case ENOSPC:
         case EDQUOT: return kErrorDiskFull;
-        case EBADF: return 6;          // invalid handle
-        case ENOMEM: return 8;         // not enough memory
-        case ENXIO:                    // a FIFO without a reader, a device that is gone
-        case ENODEV: return 21;        // device not ready
-        case EIO: return 1117;         // I/O device error
-        case EINVAL: return 87;        // invalid parameter
-        case EPIPE: return 109;        // broken pipe
-        case EBUSY: return 170;        // resource in use
-        case ENAMETOOLONG: return 206; // file name too long
-        case EFBIG: return 223;        // file too large
-        case ELOOP: return 1921;       // name cannot be resolved (symbolic link loop)
-        case EILSEQ: return 123;       // invalid name
-        case EOPNOTSUPP: return 50;    // not supported
-        case EFAULT: return 487;       // invalid address
-        case EINTR: return 1223;       // operation cancelled
-        case ESTALE: return 1117;      // a file handle of a network file system went stale
-        default: return 31;            // a device attached to the system is not functioning
+        case EBADF: return 6;           // invalid handle
+        case ENOMEM: return 8;          // not enough memory
+        case ENXIO:                     // a FIFO without a reader, a device that is gone
+        case ENODEV: return 21;         // device not ready
+        case EIO: return 1117;          // I/O device error
+        case EINVAL: return 87;         // invalid parameter
+        case EPIPE: return 109;         // broken pipe
+        case EBUSY: return 170;         // resource in use
+        case ENAMETOOLONG: return 206;  // file name too long
+        case EFBIG: return 223;         // file too large
+        case ELOOP: return 1921;        // name cannot be resolved (symbolic link loop)
+        case EILSEQ: return 123;        // invalid name
+        case EOPNOTSUPP: return 50;     // not supported
+        case EFAULT: return 487;        // invalid address
+        case EINTR: return 1223;        // operation cancelled
+        case ESTALE: return 1117;       // a file handle of a network file system went stale
+        default: return 31;             // a device attached to the system is not functioning
     }
 }
 

@@ -44,10 +44,8 @@ bool OtherProcessWrites(const char* name) {
     const int probe = sys::Open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (probe < 0) return errno == EWOULDBLOCK;  // somebody holds a write lease
     bool writing = false;
-    if (sys::SetLease(probe, F_RDLCK) == 0)
-        sys::SetLease(probe, F_UNLCK);
-    else
-        writing = (errno == EAGAIN);
+    if (sys::SetLease(probe, F_RDLCK) == 0) sys::SetLease(probe, F_UNLCK);
+    else writing = (errno == EAGAIN);
     sys::Close(probe);
     return writing;
 }
@@ -119,8 +117,7 @@ void CutBackTo(FileHandle file, std::int64_t length) {
     // Only a regular file can be cut, and only one that grew beyond the length.
     struct stat status {};
     if (sys::StatOpenFile(Descriptor(file), &status) != 0) return;
-    if (S_ISREG(status.st_mode) && status.st_size > length)
-        sys::Truncate(Descriptor(file), static_cast<off_t>(length));
+    if (S_ISREG(status.st_mode) && status.st_size > length) sys::Truncate(Descriptor(file), static_cast<off_t>(length));
 }
 
 bool CloseFile(FileHandle file) {

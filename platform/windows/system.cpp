@@ -24,8 +24,8 @@ FileHandle CreateOrEmptyFile(const char* name) {
     // check has passed: a file that another program holds open for writing
     // (or without letting others read it) is refused with the sharing
     // violation and keeps its content.
-    const HANDLE file = ::CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         RememberLastError();
         return kNoFile;

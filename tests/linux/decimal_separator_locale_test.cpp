@@ -102,8 +102,8 @@ TEST_F(DecimalSeparatorLocaleTest, TakesTheSeparatorFromTheUsersLocale) {
         {"", "", kCommaLocale, ','},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("LC_ALL=") + (c.all ? c.all : "(unset)") + " LC_NUMERIC=" +
-                     (c.numeric ? c.numeric : "(unset)") + " LANG=" + (c.lang ? c.lang : "(unset)"));
+        SCOPED_TRACE(std::string("LC_ALL=") + (c.all ? c.all : "(unset)") +
+                     " LC_NUMERIC=" + (c.numeric ? c.numeric : "(unset)") + " LANG=" + (c.lang ? c.lang : "(unset)"));
         SetLocaleVariables(c.all, c.numeric, c.lang);
         SetDecimalSeparator('#');  // so that a separator left unset shows
         LoadDecimalSeparator();
@@ -127,7 +127,10 @@ TEST_F(DecimalSeparatorLocaleTest, ReadingFollowsTheSeparatorLoadedLast) {
     SetLocaleVariables(kMultibyteLocale, nullptr, nullptr);
     LoadDecimalSeparator();
     ExpectReadsAs("0.5", 0.5);
-    ExpectFails("0\xD9\xAB" "5", Failure::kNotANumber);
+    ExpectFails(
+        "0\xD9\xAB"
+        "5",
+        Failure::kNotANumber);
 }
 
 }  // namespace

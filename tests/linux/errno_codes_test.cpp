@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrnoRow{"EXDEV", EXDEV, 31, "I/O error 31"},
         ErrnoRow{"ENOLCK", ENOLCK, 31, "I/O error 31"},
         ErrnoRow{"NoErrno", 0, 31, "I/O error 31"}),
-        // clang-format on
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -129,8 +129,7 @@ TEST_F(RearrangeFrontEnd, ReportsAFailedAllocation) {
     if (testsupport::ProgramsRunUnderAnEmulator()) GTEST_SKIP() << "the emulator maps the program's address space";
     constexpr long kStepKiB = 128;  // well below the term table's size
     for (long limit = 1024; limit <= 64 * 1024; limit += kStepKiB) {
-        const Outcome outcome =
-            testsupport::RunProgram(REARRANGE_EXE, {"1", "0.001"}, {.addressSpaceLimitKiB = limit});
+        const Outcome outcome = testsupport::RunProgram(REARRANGE_EXE, {"1", "0.001"}, {.addressSpaceLimitKiB = limit});
         if (outcome.exitCode == 127 || outcome.exitCode == -1) continue;  // not started, or ended by a signal
         SCOPED_TRACE("address space limit " + std::to_string(limit) + " KiB");
         EXPECT_EQ(outcome.exitCode, 1);
@@ -207,10 +206,9 @@ TEST_F(RearrangeFrontEnd, RefusesTextsThatAreNotAPattern) {
         const char* name;
         const char* text;
     } cases[] = {
-        {"ZeroPositive", "0:1"},     {"ZeroNegative", "1:0"},     {"PastTheLongest", "1001:1"},
-        {"NoNegative", "2:"},        {"NoPositive", ":1"},        {"Letters", "a:b"},
-        {"Fraction", "1.5:2"},       {"ThreeParts", "2:1:1"},     {"Empty", ""},
-        {"CommaForColon", "2,1"},    {"FormatDirectives", "%s:%n"},
+        {"ZeroPositive", "0:1"}, {"ZeroNegative", "1:0"},  {"PastTheLongest", "1001:1"},  {"NoNegative", "2:"},
+        {"NoPositive", ":1"},    {"Letters", "a:b"},       {"Fraction", "1.5:2"},         {"ThreeParts", "2:1:1"},
+        {"Empty", ""},           {"CommaForColon", "2,1"}, {"FormatDirectives", "%s:%n"},
     };
     WriteFile(rs::kSummaryName, "earlier summary");
     for (const auto& c : cases) {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {.environment = {"LC_ALL=de_DE.UTF-8", "EXTRA=x"}}, 0, 0, false, "de_DE.UTF-8|x", ""},
         RunCase{"WorkingDirectory", "pwd", {.directory = "/usr"}, 0, 0, false, "/usr\n", ""},
         RunCase{"MissingWorkingDirectory", "pwd", {.directory = "/nonexistent/folder"}, 126, 0, false, "", ""}),
-        // clang-format on
+    // clang-format on
     testsupport::RowName{});
 
 // Where the test locales are is passed on, so that a program started by a

@@ -33,10 +33,8 @@ protected:
         sigaction(SIGIO, nullptr, &savedIo_);
     }
     void TearDown() override {
-        if (savedLocale_)
-            setenv("LC_ALL", savedLocale_->c_str(), 1);
-        else
-            unsetenv("LC_ALL");
+        if (savedLocale_) setenv("LC_ALL", savedLocale_->c_str(), 1);
+        else unsetenv("LC_ALL");
         sigaction(SIGPIPE, &savedPipe_, nullptr);
         sigaction(SIGIO, &savedIo_, nullptr);
         rs::SetProgramFloatingPointEnvironment();

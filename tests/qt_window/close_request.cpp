@@ -1,10 +1,10 @@
 // Asks an X11 window to close, as a window manager's Close does: sends it
 // the WM_DELETE_WINDOW message of the WM_PROTOCOLS protocol.
 // Usage: close_request WINDOW-ID
+#include <xcb/xcb.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 static xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply =
@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     message.type = Atom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_void_cookie_t sent = xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                                                    (const char*)&message);
+    xcb_void_cookie_t sent =
+        xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, (const char*)&message);
     xcb_generic_error_t* error = xcb_request_check(connection, sent);
     xcb_disconnect(connection);
     if (error) {

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     const QWidget* controls[] = {form.Label1, form.Label2, form.tr, form.Button1, form.tepsilon, form.Button2};
     for (const QWidget* control : controls) {
         const QPoint origin = control->mapTo(&form, QPoint(0, 0));
-        std::printf("%s %d %d %d %d\n", qPrintable(control->objectName()), origin.x(), origin.y(),
-                    control->width(), control->height());
+        std::printf("%s %d %d %d %d\n", qPrintable(control->objectName()), origin.x(), origin.y(), control->width(),
+                    control->height());
     }
     return 0;
 }

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTextEdit>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <clocale>
@@ -164,9 +164,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    QWidget* Control(const QString& name) const {
-        return form_->findChild<QWidget*>(name);
-    }
+    QWidget* Control(const QString& name) const { return form_->findChild<QWidget*>(name); }
 
     // Presses a key on the control that has the focus.
     static void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -227,7 +225,7 @@ private Q_SLOTS:
         }
         QVERIFY(!text.contains(QLatin1Char('&')));
         // The window's own members point at the same controls.
-        const QWidget* members[] = {form_->Label1, form_->Label2, form_->tr,
+        const QWidget* members[] = {form_->Label1,  form_->Label2,   form_->tr,
                                     form_->Button1, form_->tepsilon, form_->Button2};
         QVERIFY(std::find(std::begin(members), std::end(members), control) != std::end(members));
     }
@@ -272,7 +270,8 @@ private Q_SLOTS:
 
     void programIconSharpAtThemeSizes() {
         QFETCH(int, size);
-        const QString path = QStringLiteral(RIEMANN_ICON_RENDERINGS) + QStringLiteral("/riemann-series-%1.png").arg(size);
+        const QString path =
+            QStringLiteral(RIEMANN_ICON_RENDERINGS) + QStringLiteral("/riemann-series-%1.png").arg(size);
         const QImage rendering = QImage(path).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(rendering.size() == QSize(size, size), qPrintable(path));
         const QImage served = rs::Application::ProgramIcon().pixmap(size, size).toImage();
@@ -496,9 +495,8 @@ private Q_SLOTS:
         QSignalSpy presses(form_->Button1, &QAbstractButton::clicked);
         const QString trBefore = form_->tr->text();
         const QString epsilonBefore = form_->tepsilon->text();
-        const BoxSeen box = AnsweringBoxes([&] {
-            PressKey(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-        });
+        const BoxSeen box =
+            AnsweringBoxes([&] { PressKey(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers)); });
         QCOMPARE(box.count, 0);
         QCOMPARE(presses.count(), runs);
         QCOMPARE(QFile::exists(QString::fromLatin1(rs::kSummaryName)), runs > 0);
@@ -747,8 +745,8 @@ private Q_SLOTS:
         QFETCH(QString, number);
         ShowFreshForm();
         form_->tr->setText(number);
-        const BoxSeen box = AnsweringBoxes([this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); },
-                                           Answer::PressReturn);
+        const BoxSeen box =
+            AnsweringBoxes([this] { QTest::mouseClick(form_->Button1, Qt::LeftButton); }, Answer::PressReturn);
         QCOMPARE(box.count, 1);
         QCOMPARE(box.text, QStringLiteral("'") + number + QStringLiteral("' is not a valid floating point value."));
         const auto describe = [&box] {

@@ -4,8 +4,8 @@
 // failure must carry its code and message, leave exactly the whole 128-byte
 // blocks written before it, leak no descriptor and no heap memory, and
 // leave the process able to run again.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -210,8 +210,7 @@ bool ReadWriteShard(long& shard, long& shards) {
     const char* text = std::getenv("RIEMANN_FAULT_WRITE_SHARD");
     if (text == nullptr) return true;
     char rest = 0;
-    return std::sscanf(text, "%ld/%ld%c", &shard, &shards, &rest) == 2 && shards >= 1 && shard >= 0 &&
-           shard < shards;
+    return std::sscanf(text, "%ld/%ld%c", &shard, &shards, &rest) == 2 && shards >= 1 && shard >= 0 && shard < shards;
 }
 
 bool Sampled(long nth, const ForkingState& state) {
@@ -260,8 +259,8 @@ TEST_F(FaultInjection, EveryWriteOfTheWorstCaseFailsCleanly) {
     const Documents defaults = DefaultRunIn(fresh);
     ASSERT_FALSE(defaults.document.empty());
 
-    void* shared = mmap(nullptr, sizeof(ForkingState) + sizeof(ChildReport) * (total + 2),
-                        PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared = mmap(nullptr, sizeof(ForkingState) + sizeof(ChildReport) * (total + 2), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     forking = new (shared) ForkingState{};
     forking->reports = reinterpret_cast<ChildReport*>(static_cast<char*>(shared) + sizeof(ForkingState));
@@ -301,8 +300,8 @@ TEST_F(FaultInjection, EveryWriteOfTheWorstCaseFailsCleanly) {
             const std::size_t kept = static_cast<std::size_t>(k - 1) * kBlock;
             if (k <= DocumentWrites()) {
                 report.documentSize = static_cast<long long>(left.document.size());
-                report.documentIsPrefix = left.document.size() == kept &&
-                                          worst_.document.compare(0, kept, left.document) == 0;
+                report.documentIsPrefix =
+                    left.document.size() == kept && worst_.document.compare(0, kept, left.document) == 0;
                 // The failed run never reached the summary: the earlier one stays.
                 report.summaryAsExpected = left.summary == worst_.summary;
             } else {
@@ -333,7 +332,8 @@ TEST_F(FaultInjection, EveryWriteOfTheWorstCaseFailsCleanly) {
         ++sampled;
         const ChildReport& report = forking->reports[k];
         const auto expected = ExpectedFailureForErrno(ErrnoForWrite(k));
-        const std::size_t kept = k <= DocumentWrites() ? static_cast<std::size_t>(k - 1) * kBlock : worst_.document.size();
+        const std::size_t kept =
+            k <= DocumentWrites() ? static_cast<std::size_t>(k - 1) * kBlock : worst_.document.size();
         const bool good = report.reported && report.threwInOutError && !report.threwSomethingElse &&
                           report.code == expected.code && expected.message == report.message &&
                           report.documentIsPrefix && report.documentSize == static_cast<long long>(kept) &&
@@ -342,21 +342,20 @@ TEST_F(FaultInjection, EveryWriteOfTheWorstCaseFailsCleanly) {
         if (good) {
             ++checked;
         } else if (++reportedMismatches <= 10) {
-            ADD_FAILURE() << "write " << k << " failing with errno " << ErrnoForWrite(k)
-                          << ": reported " << report.reported << ", EInOutError " << report.threwInOutError
-                          << ", other failure " << report.threwSomethingElse << ", code " << report.code
-                          << " (expected " << expected.code << "), message '" << report.message
-                          << "' (expected '" << expected.message << "'), document " << report.documentSize
-                          << " bytes (expected " << kept << ", prefix " << report.documentIsPrefix
-                          << "), summary as expected " << report.summaryAsExpected << ", descriptors "
-                          << report.descriptorsAfter << " (before " << forking->descriptorsBefore
-                          << "), heap " << report.heapAfter << " (before " << forking->heapBefore
-                          << "), next run " << report.nextRunSucceeded;
+            ADD_FAILURE() << "write " << k << " failing with errno " << ErrnoForWrite(k) << ": reported "
+                          << report.reported << ", EInOutError " << report.threwInOutError << ", other failure "
+                          << report.threwSomethingElse << ", code " << report.code << " (expected " << expected.code
+                          << "), message '" << report.message << "' (expected '" << expected.message << "'), document "
+                          << report.documentSize << " bytes (expected " << kept << ", prefix "
+                          << report.documentIsPrefix << "), summary as expected " << report.summaryAsExpected
+                          << ", descriptors " << report.descriptorsAfter << " (before " << forking->descriptorsBefore
+                          << "), heap " << report.heapAfter << " (before " << forking->heapBefore << "), next run "
+                          << report.nextRunSucceeded;
         }
     }
     EXPECT_EQ(checked, sampled);
-    std::printf("write failures checked: %ld of %ld writes (every %ld. write failed once; shard %ld of %ld)\n",
-                checked, total, forking->stride, forking->shard, forking->shards);
+    std::printf("write failures checked: %ld of %ld writes (every %ld. write failed once; shard %ld of %ld)\n", checked,
+                total, forking->stride, forking->shard, forking->shards);
     munmap(shared, sizeof(ForkingState) + sizeof(ChildReport) * (total + 2));
     forking = nullptr;
 }
@@ -373,7 +372,6 @@ struct WriteCase {
     int errnoValue;
     int code;
 };
-
 
 class WriteFaults : public FaultInjection, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -469,12 +467,10 @@ TEST_P(WatchedWriteFaults, TellTheWatcherOnlyTheTermsBeforeTheFailure) {
 INSTANTIATE_TEST_SUITE_P(InTheDocumentAndAfterIt, WatchedWriteFaults,
                          ::testing::Values(WatchedWriteCase{"FirstBlockInThePreamble", 1},
                                            WatchedWriteCase{"SecondBlockAmongTheFirstTerms", 2},
-                                           WatchedWriteCase{"Block3", 3},
-                                           WatchedWriteCase{"Block8000", 8000},
+                                           WatchedWriteCase{"Block3", 3}, WatchedWriteCase{"Block8000", 8000},
                                            WatchedWriteCase{"BlockFilledByTheLastByteOfAPiece", -2},
                                            WatchedWriteCase{"Block16926", 16926},
-                                           WatchedWriteCase{"FinalPartialBlock", 0},
-                                           WatchedWriteCase{"Summary", -1}),
+                                           WatchedWriteCase{"FinalPartialBlock", 0}, WatchedWriteCase{"Summary", -1}),
                          testsupport::RowName{});
 
 // An interrupted write is repeated: the run goes on and writes the same bytes.
@@ -511,7 +507,6 @@ struct CallCase {
     Left summary;
     Raised raised = Raised::kTheErrnosFailure;
 };
-
 
 class CallFaults : public FaultInjection, public ::testing::WithParamInterface<CallCase> {};
 

@@ -9,7 +9,7 @@
 namespace rs::faults {
 
 enum class Call {
-    kOpen,           // open for writing: a document's own open
+    kOpen,  // open for writing: a document's own open
     kWrite,
     kTruncate,       // ftruncate: the emptying, and the cut back after a failed write
     kClose,          // close of a descriptor opened for writing
@@ -19,21 +19,21 @@ enum class Call {
     kGiveBackLease,  // F_SETLEASE F_UNLCK on the probe
     kProbeClose,     // close of the probe
     kFstat,
-    kLock,           // F_OFD_SETLK
-    kGetFlags,       // F_GETFL
-    kSetFlags,       // F_SETFL
+    kLock,      // F_OFD_SETLK
+    kGetFlags,  // F_GETFL
+    kSetFlags,  // F_SETFL
 };
 inline constexpr int kCallKinds = static_cast<int>(Call::kSetFlags) + 1;
 
 enum class Effect {
-    kFail,             // the call does nothing and returns -1 with the errno
-    kWriteHalfThenFail,// a write: half the bytes are written, the next write call fails
-    kWriteReturnsZero, // a write: nothing written, 0 returned (no errno)
+    kFail,               // the call does nothing and returns -1 with the errno
+    kWriteHalfThenFail,  // a write: half the bytes are written, the next write call fails
+    kWriteReturnsZero,   // a write: nothing written, 0 returned (no errno)
 };
 
 struct Fault {
     Call call;
-    long nth;          // 1 for the first call of that kind after Reset()
+    long nth;  // 1 for the first call of that kind after Reset()
     int errnoValue;
     Effect effect = Effect::kFail;
 };

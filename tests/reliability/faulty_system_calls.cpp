@@ -90,11 +90,8 @@ ssize_t Write(int fd, const void* data, size_t size) {
     }
     if (faults::Planned(Call::kWrite)) {
         switch (faults::plan.effect) {
-            case Effect::kFail:
-                errno = faults::plan.errnoValue;
-                return -1;
-            case Effect::kWriteReturnsZero:
-                return 0;
+            case Effect::kFail: errno = faults::plan.errnoValue; return -1;
+            case Effect::kWriteReturnsZero: return 0;
             case Effect::kWriteHalfThenFail:
                 faults::failNextWrite = true;
                 faults::failNextWriteErrno = faults::plan.errnoValue;

@@ -199,7 +199,8 @@ TEST_F(HostileEnvironment, DocumentNameIsAFifo) {
     std::thread reader([&received] {
         const int fd = open(rs::kDocumentName, O_RDONLY);
         char buffer[4096];
-        for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
+        for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(got));
         close(fd);
     });
     for (int i = 0; i < 200; ++i) {
@@ -254,15 +255,14 @@ TEST_P(Locales, WithoutASingleByteSeparatorThePointIsUsed) {
     EXPECT_EQ(FileSize(rs::kDocumentName), 558);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MultibyteAndMissing, Locales,
-    ::testing::Values(LocaleCase{"ArabicDecimalSeparatorOfPashto", "ps_AF.UTF-8", true},
-                      LocaleCase{"NotInstalled", "xx_YY.UTF-8", false},
-                      LocaleCase{"Malformed", "../../../etc/passwd", false},
-                      LocaleCase{"VeryLong",
-                                 "de_DE.UTF-8aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-                                 false}),
-    testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(MultibyteAndMissing, Locales,
+                         ::testing::Values(LocaleCase{"ArabicDecimalSeparatorOfPashto", "ps_AF.UTF-8", true},
+                                           LocaleCase{"NotInstalled", "xx_YY.UTF-8", false},
+                                           LocaleCase{"Malformed", "../../../etc/passwd", false},
+                                           LocaleCase{"VeryLong",
+                                                      "de_DE.UTF-8aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                                                      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                                                      false}),
+                         testsupport::RowName{});
 
 }  // namespace

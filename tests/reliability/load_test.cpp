@@ -12,8 +12,8 @@
 #include "platform/failures.h"
 #include "platform/fp_environment.h"
 #include "platform/system.h"
-#include "reliability_support.h"
 #include "process.h"
+#include "reliability_support.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -54,7 +54,10 @@ TEST_F(Load, TenThousandRandomRunsLeaveNoDescriptorOrHeapBehind) {
     std::mt19937_64 random(20240405);
     // One run of each kind first: one-time allocations are not growth.
     rs::RunCalculation(1, 0.5);
-    try { rs::RunCalculation(1, 0); } catch (const rs::Exception&) {}
+    try {
+        rs::RunCalculation(1, 0);
+    } catch (const rs::Exception&) {
+    }
     const int descriptors = OpenDescriptorCount();
     const long long heap = LiveHeapBytes();
     long failures = 0, grown = 0;
@@ -69,8 +72,8 @@ TEST_F(Load, TenThousandRandomRunsLeaveNoDescriptorOrHeapBehind) {
         if (OpenDescriptorCount() != descriptors || LiveHeapBytes() != heap) {
             if (++grown <= 5)
                 ADD_FAILURE() << "run " << run << " (" << target << ", " << tolerance << "): descriptors "
-                              << OpenDescriptorCount() << " (" << descriptors << "), heap " << LiveHeapBytes()
-                              << " (" << heap << ")";
+                              << OpenDescriptorCount() << " (" << descriptors << "), heap " << LiveHeapBytes() << " ("
+                              << heap << ")";
         }
     }
     EXPECT_EQ(grown, 0);
@@ -99,8 +102,8 @@ TEST_F(Load, TheFrontEndStartedAThousandTimes) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{rs::kDocumentName, rs::kSummaryName}));
     // Each start is a fresh process: its peak memory must not creep upwards.
-    EXPECT_LE(laterPeak, firstPeak + 1024) << "peak memory of the first 100 starts " << firstPeak << " KiB, later "
-                                           << laterPeak << " KiB";
+    EXPECT_LE(laterPeak, firstPeak + 1024)
+        << "peak memory of the first 100 starts " << firstPeak << " KiB, later " << laterPeak << " KiB";
     std::printf("1000 starts: peak memory %ld KiB in the first 100, %ld KiB later\n", firstPeak, laterPeak);
 }
 

@@ -34,7 +34,8 @@ namespace {
 long long liveBytes = 0;
 
 void* Counted(void* pointer) {
-    if (pointer != nullptr) __atomic_add_fetch(&liveBytes, static_cast<long long>(malloc_usable_size(pointer)), __ATOMIC_RELAXED);
+    if (pointer != nullptr)
+        __atomic_add_fetch(&liveBytes, static_cast<long long>(malloc_usable_size(pointer)), __ATOMIC_RELAXED);
     return pointer;
 }
 }  // namespace
@@ -52,8 +53,7 @@ void* realloc(void* pointer, size_t size) {
     void* moved = __libc_realloc(pointer, size);
     if (moved != nullptr)
         __atomic_add_fetch(&liveBytes, static_cast<long long>(malloc_usable_size(moved)) - old, __ATOMIC_RELAXED);
-    else if (size == 0 && pointer != nullptr)
-        __atomic_sub_fetch(&liveBytes, old, __ATOMIC_RELAXED);
+    else if (size == 0 && pointer != nullptr) __atomic_sub_fetch(&liveBytes, old, __ATOMIC_RELAXED);
     return moved;
 }
 void* memalign(size_t alignment, size_t size) { return Counted(__libc_memalign(alignment, size)); }

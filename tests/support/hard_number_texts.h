@@ -28,8 +28,8 @@ inline std::string HardNumberText(SplitMix64& random) {
         text += std::string(static_cast<std::size_t>(random.Below(25)), '0');
         text += random.Below(2) ? "1" : "";
     }
-    static const int kScales[] = {0, 22, 23, 27, 28, 31, 32, 33, 300, 308, 309, -300, -308, -320, -324, -330,
-                                  511, 512, 513, -512, -1024, -4900, -4940, -4951, -4960, 4900, 4931, 4932};
+    static const int kScales[] = {0,    22,   23,  27,  28,  31,   32,    33,    300,   308,   309,   -300, -308, -320,
+                                  -324, -330, 511, 512, 513, -512, -1024, -4900, -4940, -4951, -4960, 4900, 4931, 4932};
     int exponent;
     switch (random.Below(6)) {
         case 0:

@@ -17,11 +17,11 @@ struct ProcessOutcome {
 };
 
 struct ProcessOptions {
-    std::string directory = ".";           // working directory of the child
+    std::string directory = ".";                // working directory of the child
     std::vector<std::string> environment = {};  // NAME=value, added to a clean C locale environment
-    bool asUnprivilegedUser = false;       // through setpriv as nobody:nogroup (see unprivileged_hand_over.h)
-    int timeoutSeconds = 120;              // killed after this (a hang is a failure)
-    long addressSpaceLimitKiB = 0;         // when not 0, the most address space the program may map
+    bool asUnprivilegedUser = false;            // through setpriv as nobody:nogroup (see unprivileged_hand_over.h)
+    int timeoutSeconds = 120;                   // killed after this (a hang is a failure)
+    long addressSpaceLimitKiB = 0;              // when not 0, the most address space the program may map
 };
 
 // Runs a program with arguments, standard input from /dev/null and only the

@@ -27,8 +27,8 @@ protected:
     void TearDown() override {
         std::filesystem::current_path(previous_);
         std::error_code ignored;
-        std::filesystem::permissions(directory_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
         std::filesystem::remove_all(directory_, ignored);
     }
 

@@ -14,7 +14,9 @@
 namespace testsupport {
 
 template <class Row>
-concept NamedRow = requires(const Row& row) { std::string(row.name); };
+concept NamedRow = requires(const Row& row) {
+    std::string(row.name);
+};
 
 // The test name of each instantiated row: its name.
 struct RowName {

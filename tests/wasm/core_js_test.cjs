@@ -23,7 +23,9 @@ const ascii = (text) => Uint8Array.from(Buffer.from(text, 'latin1'));
 const text = (bytes) => Buffer.from(bytes).toString('latin1');
 
 let core;
-test.before(async () => { core = await RearrangeCore.load(); });
+test.before(async () => {
+  core = await RearrangeCore.load();
+});
 
 test('a good run gives every field its type and the exact bytes', () => {
   const result = core.run('1,618033989', '0,001', ',');
@@ -39,8 +41,7 @@ test('a good run gives every field its type and the exact bytes', () => {
   assert.equal(result.summary, DEFAULT_SUMMARY);
   assert.ok(result.steps.indices instanceof Int32Array);
   assert.ok(result.steps.sums instanceof Float64Array);
-  assert.deepEqual(Array.from(result.steps.indices),
-    [1, 3, 5, 7, 2, 9, 11, 13, 15, 17, 19, 4, 21, 23, 25, 27, 29, 31]);
+  assert.deepEqual(Array.from(result.steps.indices), [1, 3, 5, 7, 2, 9, 11, 13, 15, 17, 19, 4, 21, 23, 25, 27, 29, 31]);
   assert.equal(result.steps.sums[0], 1);
   assert.equal(result.steps.sums[17], 1.6181306988220232);
   assert.equal(result.ending, 'crossing');
@@ -55,10 +56,13 @@ test('a negative target gives the sums with its sign, bit for bit', () => {
   assert.equal(negative.summary, DEFAULT_SUMMARY);
   assert.equal(negative.files[DOCUMENT].length, 560);
   assert.deepEqual(negative.steps.indices, positive.steps.indices);
-  assert.deepEqual(negative.steps.sums, positive.steps.sums.map((sum) => -sum));
+  assert.deepEqual(
+    negative.steps.sums,
+    positive.steps.sums.map((sum) => -sum),
+  );
   const zero = core.run('-0', '0.001', '.');
   assert.ok(Object.is(zero.target, -0));
-  assert.ok(zero.steps.sums[zero.steps.sums.length - 1] < 0);  // the walk's own sum: -0.000986...
+  assert.ok(zero.steps.sums[zero.steps.sums.length - 1] < 0); // the walk's own sum: -0.000986...
 });
 
 const endings = [
@@ -103,32 +107,91 @@ test('a core made from a module compiled beforehand runs as one loaded from its 
 test('the names the page takes from core.js', () => {
   assert.equal(RearrangeCore.DOCUMENT, DOCUMENT);
   assert.equal(RearrangeCore.SUMMARY, SUMMARY);
-  assert.deepEqual(endings.map((row) => row.ending), RearrangeCore.ENDINGS, 'in the core\'s numbering');
+  assert.deepEqual(
+    endings.map((row) => row.ending),
+    RearrangeCore.ENDINGS,
+    "in the core's numbering",
+  );
   assert.equal(RearrangeCore.asciiText(ascii(PREAMBLE)), PREAMBLE);
 });
 
 const failures = [
-  { name: 'not a number', typed: ['abc', '0.001'], separator: '.',
-    failureText: "'abc' is not a valid floating point value.", document: null, target: NaN, tolerance: NaN },
-  { name: 'a point under a comma', typed: ['1.5', '0,001'], separator: ',',
-    failureText: "'1.5' is not a valid floating point value.", document: null, target: NaN, tolerance: NaN },
-  { name: 'an empty tolerance', typed: ['2', ''], separator: '.',
-    failureText: "'' is not a valid floating point value.", document: null, target: 2, tolerance: NaN },
-  { name: 'overflow', typed: ['1E309', '1'], separator: '.',
-    failureText: 'Floating point overflow.', document: null, target: NaN, tolerance: NaN },
-  { name: 'a zero tolerance', typed: ['1', '0'], separator: '.',
-    failureText: 'Floating point division by zero.', document: PREAMBLE.slice(0, 128), target: 1, tolerance: 0 },
-  { name: 'a negative tolerance', typed: ['1', '-0,001'], separator: ',',
-    failureText: 'Invalid floating point operation.', document: PREAMBLE.slice(0, 128), target: 1, tolerance: -0.001 },
-  { name: 'a separator of two bytes reads with the point', typed: ['1,5', '1'], separator: '\u066B',
-    failureText: "'1,5' is not a valid floating point value.", document: null, target: NaN, tolerance: NaN },
-  { name: 'the typed text verbatim', typed: [' 1\u00e9\u{1F600}', '1'], separator: '.',
-    failureText: "' 1\u00e9\u{1F600}' is not a valid floating point value.", document: null, target: NaN,
-    tolerance: NaN },
+  {
+    name: 'not a number',
+    typed: ['abc', '0.001'],
+    separator: '.',
+    failureText: "'abc' is not a valid floating point value.",
+    document: null,
+    target: NaN,
+    tolerance: NaN,
+  },
+  {
+    name: 'a point under a comma',
+    typed: ['1.5', '0,001'],
+    separator: ',',
+    failureText: "'1.5' is not a valid floating point value.",
+    document: null,
+    target: NaN,
+    tolerance: NaN,
+  },
+  {
+    name: 'an empty tolerance',
+    typed: ['2', ''],
+    separator: '.',
+    failureText: "'' is not a valid floating point value.",
+    document: null,
+    target: 2,
+    tolerance: NaN,
+  },
+  {
+    name: 'overflow',
+    typed: ['1E309', '1'],
+    separator: '.',
+    failureText: 'Floating point overflow.',
+    document: null,
+    target: NaN,
+    tolerance: NaN,
+  },
+  {
+    name: 'a zero tolerance',
+    typed: ['1', '0'],
+    separator: '.',
+    failureText: 'Floating point division by zero.',
+    document: PREAMBLE.slice(0, 128),
+    target: 1,
+    tolerance: 0,
+  },
+  {
+    name: 'a negative tolerance',
+    typed: ['1', '-0,001'],
+    separator: ',',
+    failureText: 'Invalid floating point operation.',
+    document: PREAMBLE.slice(0, 128),
+    target: 1,
+    tolerance: -0.001,
+  },
+  {
+    name: 'a separator of two bytes reads with the point',
+    typed: ['1,5', '1'],
+    separator: '\u066B',
+    failureText: "'1,5' is not a valid floating point value.",
+    document: null,
+    target: NaN,
+    tolerance: NaN,
+  },
+  {
+    name: 'the typed text verbatim',
+    typed: [' 1\u00e9\u{1F600}', '1'],
+    separator: '.',
+    failureText: "' 1\u00e9\u{1F600}' is not a valid floating point value.",
+    document: null,
+    target: NaN,
+    tolerance: NaN,
+  },
 ];
 for (const row of failures) {
   test('a failure starts afresh and shows the box text: ' + row.name, () => {
-    assert.equal(core.run('1', '1', '.').ok, true);  // its files must not show
+    assert.equal(core.run('1', '1', '.').ok, true); // its files must not show
     const result = core.run(row.typed[0], row.typed[1], row.separator);
     assert.equal(result.ok, false);
     assert.equal(result.failureText, row.failureText);
@@ -157,7 +220,7 @@ test('the largest document holds its 2,338,011 bytes', () => {
   const largest = core.run('0.6299397396', '8.97e-15', '.');
   assert.equal(largest.ok, true);
   assert.equal(largest.files[DOCUMENT].length, 2338011);
-  assert.equal(largest.steps.indices.length, 94053);  // term count 94054
+  assert.equal(largest.steps.indices.length, 94053); // term count 94054
 });
 
 test('wrong argument types are a programming error, not a run', () => {
@@ -170,7 +233,12 @@ test('load takes the wasm bytes or a locateFile', async () => {
   const fromBytes = await RearrangeCore.load({ wasmBinary: bytes });
   assert.equal(fromBytes.run('1', '1', '.').summary, '   input= 1.000000000  suma= 1.333333333   liczba wyrazow:3');
   const asked = [];
-  const located = await RearrangeCore.load({ locateFile: (name) => { asked.push(name); return path.join(dir, name); } });
+  const located = await RearrangeCore.load({
+    locateFile: (name) => {
+      asked.push(name);
+      return path.join(dir, name);
+    },
+  });
   assert.equal(located.run('1', '1', '.').ok, true);
   assert.deepEqual([...new Set(asked)].sort(), ['rearrange.js', 'rearrange.wasm']);
   assert.match(located.version(), /^\d+\.\d+\.\d+$/);
@@ -191,8 +259,13 @@ test('runPattern gives the walk, the limit and the predicted distance', () => {
   assert.equal(result.failureText, '');
   assert.deepEqual(result.pattern, { positiveTerms: 2, negativeTerms: 1 });
   assert.equal(result.summary, '   input= 1.039720771  suma= 1.039720771   liczba wyrazow:74993');
-  assert.ok(text(result.files[DOCUMENT]).startsWith(PREAMBLE + '$p=2,\\ q=1$\r\n\r\n$$\r\n' +
-    '\\ln 2+{1 \\over 2}\\ln{2 \\over 1}=  1.039720771 =  \r\n{1 \\over 1}+{1 \\over 3}+'));
+  assert.ok(
+    text(result.files[DOCUMENT]).startsWith(
+      PREAMBLE +
+        '$p=2,\\ q=1$\r\n\r\n$$\r\n' +
+        '\\ln 2+{1 \\over 2}\\ln{2 \\over 1}=  1.039720771 =  \r\n{1 \\over 1}+{1 \\over 3}+',
+    ),
+  );
   assert.deepEqual(Array.from(result.steps.indices.slice(0, 6)), [1, 3, 2, 5, 7, 4]);
   assert.equal(result.steps.indices.length, 74992);
   assert.equal(result.ending, 'positive-terms-used-up');

@@ -149,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ToleranceNotANumber", "1", "", ".", "'' is not a valid floating point value.", "<none>"},
         FailureCase{"Overflow", "1E309", "1", ".", "Floating point overflow.", "<none>"},
         FailureCase{"ZeroTolerance", "1", "0", ".", "Floating point division by zero.", kFirstBlock.c_str()},
-        FailureCase{"NegativeTolerance", "1", "-0.001", ".", "Invalid floating point operation.",
-                    kFirstBlock.c_str()},
+        FailureCase{"NegativeTolerance", "1", "-0.001", ".", "Invalid floating point operation.", kFirstBlock.c_str()},
         FailureCase{"ASeparatorOfTwoBytesReadsWithThePoint", "1,5", "1", "\xD9\xAB",
                     "'1,5' is not a valid floating point value.", "<none>"},
         FailureCase{"TheTypedTextVerbatim", "  1\xC3\xA9 ", "1", ".",
@@ -210,10 +209,16 @@ TEST_F(Press, APatternShowsItsWalkLimitAndPredictedDistance) {
         const char* summary;
         std::uint64_t digest;
     } cases[] = {
-        {"2:1", {2, 1}, WalkEnding::kPositiveTermsUsedUp,
-         "   input= 1.039720771  suma= 1.039720771   liczba wyrazow:74993\r\n", 0xB903E2AF6DF327E6},
-        {"1:1000", {1, 1000}, WalkEnding::kNegativeTermsUsedUp,
-         "   input=-2.760730459  suma=-2.760677124   liczba wyrazow:50046\r\n", 0x5136FC22FA4931F4},
+        {"2:1",
+         {2, 1},
+         WalkEnding::kPositiveTermsUsedUp,
+         "   input= 1.039720771  suma= 1.039720771   liczba wyrazow:74993\r\n",
+         0xB903E2AF6DF327E6},
+        {"1:1000",
+         {1, 1000},
+         WalkEnding::kNegativeTermsUsedUp,
+         "   input=-2.760730459  suma=-2.760677124   liczba wyrazow:50046\r\n",
+         0x5136FC22FA4931F4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -29,7 +29,10 @@ const CHROMIUM_FLAGS = [
 // serviceWorkers: 'allow' (the default) or 'block'. Other options go to the
 // context as they are (hasTouch, isMobile, deviceScaleFactor, colorScheme,
 // reducedMotion, ...).
-async function openBrowser(language, { viewport = { width: 1100, height: 900 }, serviceWorkers = 'allow', ...more } = {}) {
+async function openBrowser(
+  language,
+  { viewport = { width: 1100, height: 900 }, serviceWorkers = 'allow', ...more } = {},
+) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'riemann-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,

@@ -84,8 +84,9 @@ before(async () => {
     localeFolder = process.env.LOCPATH;
   } else {
     localeFolder = temporaryFolder('riemann-locales-');
-    const made = spawnSync('bash', [path.join(ROOT, 'tests/support/make_test_locales.sh'), localeFolder],
-      { encoding: 'utf8' });
+    const made = spawnSync('bash', [path.join(ROOT, 'tests/support/make_test_locales.sh'), localeFolder], {
+      encoding: 'utf8',
+    });
     assert.equal(made.status, 0, 'make_test_locales.sh failed:\n' + made.stderr);
   }
   server = await startServer({ root: SITE });
@@ -216,13 +217,26 @@ for (const [language, { locale, separator }] of Object.entries(LANGUAGES)) {
           const native = runNative(texts.target, texts.tolerance, locale);
           if (native.status === 0) {
             assert.equal(shown.failed, false, 'the page failed with: ' + shown.message);
-            assert.ok(shown.tex.equals(native.tex), 'sum_rearranged.tex differs from the native one (' +
-              shown.tex.length + ' bytes against ' + native.tex.length + ')');
-            assert.ok(shown.txt.equals(native.txt), 'suma_r.txt differs: ' + JSON.stringify(shown.txt.toString('latin1')));
+            assert.ok(
+              shown.tex.equals(native.tex),
+              'sum_rearranged.tex differs from the native one (' +
+                shown.tex.length +
+                ' bytes against ' +
+                native.tex.length +
+                ')',
+            );
+            assert.ok(
+              shown.txt.equals(native.txt),
+              'suma_r.txt differs: ' + JSON.stringify(shown.txt.toString('latin1')),
+            );
             assert.equal(shown.summary + '\r\n', native.txt.toString('latin1'));
           } else {
             assert.equal(native.status, 1);
-            assert.equal(shown.failed, true, 'the page showed a result where the native run failed with: ' + native.message);
+            assert.equal(
+              shown.failed,
+              true,
+              'the page showed a result where the native run failed with: ' + native.message,
+            );
             assert.equal(shown.message, native.message);
             assert.equal(shown.resultHidden, true);
             await closeFailure(browser.page);
@@ -239,7 +253,7 @@ for (const [language, { locale, separator }] of Object.entries(LANGUAGES)) {
 // ---------------------------------------------------------------------------
 // The form
 
-test('the defaults are written with the language\'s separator, and the page says which it reads with', async (t) => {
+test("the defaults are written with the language's separator, and the page says which it reads with", async (t) => {
   const cases = [
     { language: 'de-DE', target: '1,618033989', tolerance: '0,001', said: /Komma „,“.*de-DE/ },
     { language: 'en-US', target: '1.618033989', tolerance: '0.001', said: /point “\.”.*en-US/ },
@@ -261,8 +275,12 @@ test('the defaults are written with the language\'s separator, and the page says
         assert.equal(await browser.page.textContent('#calculate'), 'Calculate !');
         assert.equal(await browser.page.$('text="The end"'), null);
         if (expected.twoBytes) {
-          assert.equal(await browser.page.evaluate(() =>
-            new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal').value), '\u066b');
+          assert.equal(
+            await browser.page.evaluate(
+              () => new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal').value,
+            ),
+            '\u066b',
+          );
         }
       } finally {
         await browser.close();
@@ -298,7 +316,7 @@ test('typing with the keyboard and pressing by mouse and by Enter', async () => 
   }
 });
 
-test('a change of the browser\'s language changes the separator the page reads with', async () => {
+test("a change of the browser's language changes the separator the page reads with", async () => {
   const browser = await openPage('de-DE');
   const { page, context } = browser;
   try {
@@ -310,7 +328,7 @@ test('a change of the browser\'s language changes the separator the page reads w
     const userAgent = await page.evaluate(() => navigator.userAgent);
     await session.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: 'en-US,de-DE' });
     assert.equal(await page.evaluate(() => navigator.languages[0]), 'en-US');
-    await page.fill('#tepsilon', '0,01');   // typed: stays as typed
+    await page.fill('#tepsilon', '0,01'); // typed: stays as typed
     await page.evaluate(() => window.dispatchEvent(new Event('languagechange')));
     assert.match(await page.textContent('#separator-note'), /point “\.”.*en-US/);
     assert.equal(await page.inputValue('#tr'), '1.618033989', 'the untouched default follows the language');
@@ -393,7 +411,11 @@ test('the failure dialog: text, caption, icon, focus, and closing by Enter, Esca
         const behind = await page.locator('#calculate').boundingBox();
         await page.mouse.click(behind.x + behind.width / 2, behind.y + behind.height / 2);
         assert.equal(await page.getAttribute('html', 'data-state'), 'failure');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'failure-ok', 'a click beside it moved the focus');
+        assert.equal(
+          await page.evaluate(() => document.activeElement.id),
+          'failure-ok',
+          'a click beside it moved the focus',
+        );
 
         await closing.close();
         await page.waitForSelector('html[data-state="ready"]');
@@ -446,7 +468,10 @@ test('the counters, the typeset series and the play control for the default text
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     const counters = await page.$$eval('#counters div', (groups) =>
-      Object.fromEntries(groups.map((group) => [group.querySelector('dt').textContent, group.querySelector('dd').textContent])));
+      Object.fromEntries(
+        groups.map((group) => [group.querySelector('dt').textContent, group.querySelector('dd').textContent]),
+      ),
+    );
     assert.deepEqual(counters, {
       'Terms written': '18 (the summary counts 19)',
       'Positive terms used': '16',
@@ -503,25 +528,38 @@ test('the worst case (0.5, 1e-13): the plot drawn, the series a page of lines at
     assert.ok(drawn > 500, 'only ' + drawn + ' pixels of the partial sums drawn');
     assert.match(await page.getAttribute('#plot', 'aria-describedby'), /plot-text/);
     const groupedTerms = String(terms).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
-    assert.match(await page.textContent('#plot-text'), new RegExp('^Terms 1 to ' + groupedTerms + ' of ' + groupedTerms + ' '));
+    assert.match(
+      await page.textContent('#plot-text'),
+      new RegExp('^Terms 1 to ' + groupedTerms + ' of ' + groupedTerms + ' '),
+    );
 
     // The series a page of lines at a time: the terms a page typesets are
     // those its place names, the pages adjoin, and the last one ends at the
     // last term.
     const place = async () => {
-      const numbers = (await page.textContent('#series-place')).replace(/\u202f/g, '').match(/\d+/g).map(Number);
-      const typeset = await page.$$eval('#series .display math annotation',
-        (list) => list.reduce((sum, annotation) => sum + annotation.textContent.split('\\over').length - 1, 0));
+      const numbers = (await page.textContent('#series-place'))
+        .replace(/\u202f/g, '')
+        .match(/\d+/g)
+        .map(Number);
+      const typeset = await page.$$eval('#series .display math annotation', (list) =>
+        list.reduce((sum, annotation) => sum + annotation.textContent.split('\\over').length - 1, 0),
+      );
       const displays = await page.$$eval('#series .display math', (list) => list.length);
       const [firstLine, lastLine, lines, firstTerm, lastTerm, all] = numbers;
       return { firstLine, lastLine, lines, firstTerm, lastTerm, all, typeset, displays };
     };
     const first = await place();
-    assert.deepEqual([first.firstLine, first.lastLine, first.firstTerm, first.all, first.displays], [1, 10, 1, terms, 10]);
+    assert.deepEqual(
+      [first.firstLine, first.lastLine, first.firstTerm, first.all, first.displays],
+      [1, 10, 1, terms, 10],
+    );
     assert.equal(first.typeset, first.lastTerm - first.firstTerm + 1);
     await page.click('#series-next');
     const second = await place();
-    assert.deepEqual([second.firstLine, second.lastLine, second.firstTerm, second.displays], [11, 20, first.lastTerm + 1, 10]);
+    assert.deepEqual(
+      [second.firstLine, second.lastLine, second.firstTerm, second.displays],
+      [11, 20, first.lastTerm + 1, 10],
+    );
     assert.equal(second.typeset, second.lastTerm - second.firstTerm + 1);
     await page.click('#series-last');
     const last = await place();
@@ -558,7 +596,7 @@ test('the worst case (0.5, 1e-13): the plot drawn, the series a page of lines at
 // ---------------------------------------------------------------------------
 // Never frozen: the core in its worker, superseding presses, the downloads
 
-test('the core runs in a worker: the page itself never loads the core\'s module', async () => {
+test("the core runs in a worker: the page itself never loads the core's module", async () => {
   const browser = await openPage('en-US');
   const { page } = browser;
   try {
@@ -568,21 +606,28 @@ test('the core runs in a worker: the page itself never loads the core\'s module'
     await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
     const onThePage = await page.evaluate(() => ({
       module: typeof window.RearrangeModule,
-      scripts: [...document.scripts].map((script) => script.src.replace(/^.*\//, '')).filter((name) => name.startsWith('rearrange')),
+      scripts: [...document.scripts]
+        .map((script) => script.src.replace(/^.*\//, ''))
+        .filter((name) => name.startsWith('rearrange')),
     }));
     assert.deepEqual(onThePage, { module: 'undefined', scripts: [] });
-    assert.ok(browser.page.workers().some((worker) => worker.url().endsWith('/core_worker.js')), 'no core worker');
+    assert.ok(
+      browser.page.workers().some((worker) => worker.url().endsWith('/core_worker.js')),
+      'no core worker',
+    );
     assert.deepEqual(browser.problems, []);
   } finally {
     await browser.close();
   }
 });
 
-test('where the page cannot compile the core\'s module, its worker does', async () => {
+test("where the page cannot compile the core's module, its worker does", async () => {
   const browser = await openBrowser('en-US');
   const { page } = browser;
   try {
-    await page.addInitScript(() => { delete WebAssembly.compileStreaming; });
+    await page.addInitScript(() => {
+      delete WebAssembly.compileStreaming;
+    });
     await page.goto(server.url);
     await page.waitForSelector('html[data-state="ready"]');
     assert.equal(await page.evaluate(() => typeof WebAssembly.compileStreaming), 'undefined');
@@ -594,7 +639,7 @@ test('where the page cannot compile the core\'s module, its worker does', async 
   }
 });
 
-test('a press during a run supersedes it: only the later run\'s result is ever shown', async () => {
+test("a press during a run supersedes it: only the later run's result is ever shown", async () => {
   const browser = await openPage('en-US');
   const { page } = browser;
   try {
@@ -635,8 +680,11 @@ test('a press during a run supersedes it: only the later run\'s result is ever s
       assert.ok(pressedDuringTheRun, 'the worst case ended within ' + wait + ' ms every time');
       const native = runNative('1.2', '0.01', 'en_US.UTF-8');
       assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
-      assert.deepEqual(await page.evaluate(() => window.summariesShown.splice(0)),
-        [native.txt.toString('latin1').replace(/\r\n$/, '')], 'after a wait of ' + wait + ' ms');
+      assert.deepEqual(
+        await page.evaluate(() => window.summariesShown.splice(0)),
+        [native.txt.toString('latin1').replace(/\r\n$/, '')],
+        'after a wait of ' + wait + ' ms',
+      );
     }
     // The next press works as ever.
     await page.fill('#tr', '1');
@@ -668,8 +716,10 @@ test('a text of megabytes: progress while the core reads it, then the message sh
     // The message is the desktop's: the typed text between apostrophes, and the pieces shown add up to it.
     assert.ok(head.startsWith("'7777"), head.slice(0, 20));
     assert.ok(tail.endsWith("7x' is not a valid floating point value."), tail);
-    assert.equal(head.length + Number(leftOut.replace(/\u202f/g, '')) + tail.length,
-      ("'" + "' is not a valid floating point value.").length + length);
+    assert.equal(
+      head.length + Number(leftOut.replace(/\u202f/g, '')) + tail.length,
+      ("'" + "' is not a valid floating point value.").length + length,
+    );
     assert.ok(shown.length < 1000, shown.length + ' characters shown');
     await closeFailure(page);
   } finally {
@@ -677,7 +727,7 @@ test('a text of megabytes: progress while the core reads it, then the message sh
   }
 });
 
-test('a press made before the core is ready shows progress, then runs once the core is there and gives the run\'s files', async () => {
+test("a press made before the core is ready shows progress, then runs once the core is there and gives the run's files", async () => {
   const browser = await openBrowser('de-DE');
   const { page, context } = browser;
   const problems = [];
@@ -703,7 +753,7 @@ test('a press made before the core is ready shows progress, then runs once the c
     await page.click('#calculate');
     await page.waitForSelector('#progress:not([hidden])');
     assert.equal(await page.getAttribute('html', 'data-state'), 'busy');
-    assert.ok(held.length > 0, 'the core\'s module was not asked for');
+    assert.ok(held.length > 0, "the core's module was not asked for");
 
     released = true;
     for (const route of held) await route.continue();
@@ -729,7 +779,7 @@ test('a press made before the core is ready shows progress, then runs once the c
   }
 });
 
-test('a download taken before the plot and the typesetter have loaded gives the run\'s bytes', async () => {
+test("a download taken before the plot and the typesetter have loaded gives the run's bytes", async () => {
   const browser = await openPage('de-DE');
   const { page, context } = browser;
   const held = [];
@@ -769,7 +819,10 @@ test('the downloads of a run are let go when the next press clears it', async ()
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     const first = [await page.getAttribute('#download-tex', 'href'), await page.getAttribute('#download-txt', 'href')];
-    assert.ok(first.every((url) => url.startsWith('blob:')), first.join(' '));
+    assert.ok(
+      first.every((url) => url.startsWith('blob:')),
+      first.join(' '),
+    );
     assert.deepEqual(await page.evaluate(() => window.revokedUrls), []);
     await page.fill('#tr', 'abc');
     await page.click('#calculate');
@@ -784,17 +837,45 @@ test('the downloads of a run are let go when the next press clears it', async ()
 // ---------------------------------------------------------------------------
 // In the reader's words
 
-test('the page\'s own texts in the browser\'s language, the window\'s labels and messages as the desktop\'s', async (t) => {
+test("the page's own texts in the browser's language, the window's labels and messages as the desktop's", async (t) => {
   const cases = [
-    { language: 'en-US', lang: 'en', heading: 'Riemann series theorem', counter: 'Final sum', finalSum: '1.6181306988220232',
-      band: '1.618033989 ± 0.001', help: 'Type a number in “Number”' },
-    { language: 'de-DE', lang: 'de', heading: 'Riemannscher Umordnungssatz', counter: 'Endsumme', finalSum: '1,6181306988220232',
-      band: '1,618033989 ± 0,001', help: 'Geben Sie in „Number“ eine Zahl ein' },
-    { language: 'pl-PL', lang: 'pl', heading: 'Twierdzenie Riemanna o szeregach', counter: 'Suma końcowa', finalSum: '1,6181306988220232',
-      band: '1,618033989 ± 0,001', help: 'Wpisz liczbę w „Number”' },
+    {
+      language: 'en-US',
+      lang: 'en',
+      heading: 'Riemann series theorem',
+      counter: 'Final sum',
+      finalSum: '1.6181306988220232',
+      band: '1.618033989 ± 0.001',
+      help: 'Type a number in “Number”',
+    },
+    {
+      language: 'de-DE',
+      lang: 'de',
+      heading: 'Riemannscher Umordnungssatz',
+      counter: 'Endsumme',
+      finalSum: '1,6181306988220232',
+      band: '1,618033989 ± 0,001',
+      help: 'Geben Sie in „Number“ eine Zahl ein',
+    },
+    {
+      language: 'pl-PL',
+      lang: 'pl',
+      heading: 'Twierdzenie Riemanna o szeregach',
+      counter: 'Suma końcowa',
+      finalSum: '1,6181306988220232',
+      band: '1,618033989 ± 0,001',
+      help: 'Wpisz liczbę w „Number”',
+    },
     // A language the page has no texts in: English, with that language's separator.
-    { language: 'fr-FR', lang: 'en', heading: 'Riemann series theorem', counter: 'Final sum', finalSum: '1,6181306988220232',
-      band: '1,618033989 ± 0,001', help: 'Type a number in “Number”' },
+    {
+      language: 'fr-FR',
+      lang: 'en',
+      heading: 'Riemann series theorem',
+      counter: 'Final sum',
+      finalSum: '1,6181306988220232',
+      band: '1,618033989 ± 0,001',
+      help: 'Type a number in “Number”',
+    },
   ];
   for (const expected of cases) {
     await t.test(expected.language, async () => {
@@ -807,19 +888,34 @@ test('the page\'s own texts in the browser\'s language, the window\'s labels and
         await page.click('#calculate');
         await page.waitForSelector('html[data-state="result"]');
         const counters = await page.$$eval('#counters div', (groups) =>
-          Object.fromEntries(groups.map((group) => [group.querySelector('dt').textContent, group.querySelector('dd').textContent])));
+          Object.fromEntries(
+            groups.map((group) => [group.querySelector('dt').textContent, group.querySelector('dd').textContent]),
+          ),
+        );
         assert.equal(counters[expected.counter], expected.finalSum);
         const caption = await page.textContent('#plot-text');
         assert.ok(caption.includes(expected.band), caption);
         // The window's labels, the summary and the desktop's message are never translated.
-        assert.deepEqual([await page.textContent('label[for="tr"]'), await page.textContent('label[for="tepsilon"]'),
-          await page.textContent('#calculate')], ['Number', 'epsilon', 'Calculate !']);
-        assert.match(await page.textContent('#summary'), /^ {3}input= 1\.618033989 {2}suma= 1\.618130699 {3}liczba wyrazow:19$/);
+        assert.deepEqual(
+          [
+            await page.textContent('label[for="tr"]'),
+            await page.textContent('label[for="tepsilon"]'),
+            await page.textContent('#calculate'),
+          ],
+          ['Number', 'epsilon', 'Calculate !'],
+        );
+        assert.match(
+          await page.textContent('#summary'),
+          /^ {3}input= 1\.618033989 {2}suma= 1\.618130699 {3}liczba wyrazow:19$/,
+        );
         await page.fill('#tr', 'abc');
         await page.click('#calculate');
         await page.waitForSelector('html[data-state="failure"]');
         assert.equal(await page.textContent('#failure-text'), "'abc' is not a valid floating point value.");
-        assert.ok((await page.textContent('#failure-help')).startsWith(expected.help), await page.textContent('#failure-help'));
+        assert.ok(
+          (await page.textContent('#failure-help')).startsWith(expected.help),
+          await page.textContent('#failure-help'),
+        );
         await closeFailure(page);
         assert.deepEqual(browser.problems, []);
       } finally {
@@ -829,7 +925,7 @@ test('the page\'s own texts in the browser\'s language, the window\'s labels and
   }
 });
 
-test('the language switch: the texts follow at once, the separator stays the browser\'s, the choice is kept', async () => {
+test("the language switch: the texts follow at once, the separator stays the browser's, the choice is kept", async () => {
   const browser = await openPage('de-DE');
   const { page } = browser;
   try {
@@ -854,28 +950,63 @@ test('the language switch: the texts follow at once, the separator stays the bro
   }
 });
 
-test('one line of help under the desktop\'s message says what was wrong and what to type', async (t) => {
+test("one line of help under the desktop's message says what was wrong and what to type", async (t) => {
   const cases = [
-    { language: 'en-US', target: '1', tolerance: '0', message: 'Floating point division by zero.',
-      help: 'epsilon must be above zero: type a small positive number such as 0.001.' },
-    { language: 'de-DE', target: '1', tolerance: '0', message: 'Floating point division by zero.',
-      help: 'epsilon muss größer als null sein: Geben Sie eine kleine positive Zahl ein, etwa 0,001.' },
-    { language: 'de-DE', target: '0.5', tolerance: '0,001', message: "'0.5' is not a valid floating point value.",
-      help: 'Die Sprache dieses Browsers liest Zahlen mit Komma: Geben Sie 0,5 ein.' },
-    { language: 'en-US', target: '1', tolerance: '0,01', message: "'0,01' is not a valid floating point value.",
-      help: 'This browser’s language reads numbers with a point: type 0.01.' },
-    { language: 'pl-PL', target: '', tolerance: '0,001', message: "'' is not a valid floating point value.",
-      help: 'Pole „Number” jest puste: wpisz liczbę, na przykład 1,5.' },
-    { language: 'en-US', target: '1', tolerance: '-0.001', message: 'Invalid floating point operation.',
-      help: 'epsilon must be above zero, not negative: type for example 0.001.' },
-    { language: 'en-US', target: '1e400', tolerance: '0.001', message: 'Floating point overflow.',
-      help: 'This number is beyond the largest a double holds (about 1.8e308): type a smaller one.' },
+    {
+      language: 'en-US',
+      target: '1',
+      tolerance: '0',
+      message: 'Floating point division by zero.',
+      help: 'epsilon must be above zero: type a small positive number such as 0.001.',
+    },
+    {
+      language: 'de-DE',
+      target: '1',
+      tolerance: '0',
+      message: 'Floating point division by zero.',
+      help: 'epsilon muss größer als null sein: Geben Sie eine kleine positive Zahl ein, etwa 0,001.',
+    },
+    {
+      language: 'de-DE',
+      target: '0.5',
+      tolerance: '0,001',
+      message: "'0.5' is not a valid floating point value.",
+      help: 'Die Sprache dieses Browsers liest Zahlen mit Komma: Geben Sie 0,5 ein.',
+    },
+    {
+      language: 'en-US',
+      target: '1',
+      tolerance: '0,01',
+      message: "'0,01' is not a valid floating point value.",
+      help: 'This browser’s language reads numbers with a point: type 0.01.',
+    },
+    {
+      language: 'pl-PL',
+      target: '',
+      tolerance: '0,001',
+      message: "'' is not a valid floating point value.",
+      help: 'Pole „Number” jest puste: wpisz liczbę, na przykład 1,5.',
+    },
+    {
+      language: 'en-US',
+      target: '1',
+      tolerance: '-0.001',
+      message: 'Invalid floating point operation.',
+      help: 'epsilon must be above zero, not negative: type for example 0.001.',
+    },
+    {
+      language: 'en-US',
+      target: '1e400',
+      tolerance: '0.001',
+      message: 'Floating point overflow.',
+      help: 'This number is beyond the largest a double holds (about 1.8e308): type a smaller one.',
+    },
   ];
   const browsers = {};
   try {
     for (const row of cases) {
       await t.test(row.language + ': ' + row.target + ' and ' + row.tolerance, async () => {
-        browsers[row.language] = browsers[row.language] || await openPage(row.language);
+        browsers[row.language] = browsers[row.language] || (await openPage(row.language));
         const { page } = browsers[row.language];
         await page.fill('#tr', row.target);
         await page.fill('#tepsilon', row.tolerance);
@@ -907,8 +1038,13 @@ test('the explanations beside a result, and the reachable targets by the boxes c
     const finalSum = Number(await page.textContent('#counters div:nth-child(7) dd'));
     const largest = String(Number(finalSum.toPrecision(3)));
     assert.equal(largest, '6.39');
-    assert.ok((await page.textContent('#reach')).includes('from about −' + largest + ' to ' + largest + ' '), await page.textContent('#reach'));
-    assert.ok((await page.textContent('#explanations [data-explains="ran-out"]')).includes('above about ' + largest + '.'));
+    assert.ok(
+      (await page.textContent('#reach')).includes('from about −' + largest + ' to ' + largest + ' '),
+      await page.textContent('#reach'),
+    );
+    assert.ok(
+      (await page.textContent('#explanations [data-explains="ran-out"]')).includes('above about ' + largest + '.'),
+    );
 
     await page.fill('#tr', '-1.5');
     await page.click('#calculate');
@@ -957,17 +1093,24 @@ test('an address with the two texts fills the boxes and presses; Copy link gives
     assert.deepEqual([await again.inputValue('#tr'), await again.inputValue('#tepsilon')], ['+1,5', '0,01']);
 
     // A changed address presses again.
-    await again.evaluate(() => { location.hash = '#target=1&epsilon=1'; });
+    await again.evaluate(() => {
+      location.hash = '#target=1&epsilon=1';
+    });
     await again.waitForFunction(() => /liczba wyrazow:3$/.test(document.getElementById('summary').textContent));
   } finally {
     await browser.close();
   }
 });
 
-test('the starting points, in the reader\'s separator, fill the boxes and press', async (t) => {
+test("the starting points, in the reader's separator, fill the boxes and press", async (t) => {
   const cases = [
     { language: 'en-US', link: 'the worst case 0.5 with 1e-13', target: '0.5', tolerance: '1e-13' },
-    { language: 'de-DE', link: 'das größte Dokument 0,6299397396 mit 8,97e-15', target: '0,6299397396', tolerance: '8,97e-15' },
+    {
+      language: 'de-DE',
+      link: 'das größte Dokument 0,6299397396 mit 8,97e-15',
+      target: '0,6299397396',
+      tolerance: '8,97e-15',
+    },
     { language: 'pl-PL', link: 'ln 2 (zwykła kolejność)', target: '0,6931471806', tolerance: '0,001' },
     { language: 'en-US', link: '-1', target: '-1', tolerance: '0.001' },
   ];
@@ -978,7 +1121,10 @@ test('the starting points, in the reader\'s separator, fill the boxes and press'
       try {
         await page.click('#starting-points a:text-is("' + row.link + '")');
         await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
-        assert.deepEqual([await page.inputValue('#tr'), await page.inputValue('#tepsilon')], [row.target, row.tolerance]);
+        assert.deepEqual(
+          [await page.inputValue('#tr'), await page.inputValue('#tepsilon')],
+          [row.target, row.tolerance],
+        );
         const native = runNative(row.target, row.tolerance, LANGUAGES[row.language].locale);
         assert.equal(native.status, 0);
         assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
@@ -1009,7 +1155,9 @@ test('after one visit the page works offline: reloaded, it presses and offers th
   const browser = await openWithTheOfflineCopy(server.url, 'de-DE');
   const { page, context } = browser;
   try {
-    const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+    const manifest = await page.evaluate(async () =>
+      (await fetch(document.querySelector('link[rel="manifest"]').href)).json(),
+    );
     assert.equal(manifest.start_url, './');
     assert.ok(manifest.icons.length > 0);
     await context.setOffline(true);
@@ -1021,8 +1169,12 @@ test('after one visit the page works offline: reloaded, it presses and offers th
     await page.waitForSelector('html[data-state="result"]');
     const native = runNative('1,2', '0,01', 'de_DE.UTF-8');
     assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
-    assert.equal(await page.$$eval('#series .display math', (displays) => displays.length) > 0, true, 'not typeset offline');
-    assert.equal(await page.$$eval('#plot canvas', (canvases) => canvases.length) > 0, true, 'no plot offline');
+    assert.equal(
+      (await page.$$eval('#series .display math', (displays) => displays.length)) > 0,
+      true,
+      'not typeset offline',
+    );
+    assert.equal((await page.$$eval('#plot canvas', (canvases) => canvases.length)) > 0, true, 'no plot offline');
   } finally {
     await browser.close();
   }
@@ -1050,14 +1202,19 @@ test('a repeat visit transfers a few kilobytes; a new version of the site replac
     fs.copyFileSync(path.join(WEB, 'page/sw.js'), path.join(site, 'sw.js'));
     const { version } = stamp(site);
     const replaced = await page.evaluate(async () => {
-      const change = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true)));
+      const change = new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true)),
+      );
       await (await navigator.serviceWorker.getRegistration()).update();
       return Promise.race([change, new Promise((resolve) => setTimeout(() => resolve(false), 30000))]);
     });
     assert.equal(replaced, true, 'no new service worker took over');
     // The new worker, once active, lets the old copy go.
-    await page.waitForFunction(async (expected) => (await caches.keys()).join() === 'riemann-series-' + expected,
-      version, { timeout: 30000 });
+    await page.waitForFunction(
+      async (expected) => (await caches.keys()).join() === 'riemann-series-' + expected,
+      version,
+      { timeout: 30000 },
+    );
     await page.reload();
     await page.waitForSelector('main[data-version="two"]');
   } finally {
@@ -1106,7 +1263,7 @@ test('axe-core finds no violation with nothing, a result and a failure shown', a
   }
 });
 
-test('axe-core finds no violation in the page\'s languages, with help, explanations and a link copied', async (t) => {
+test("axe-core finds no violation in the page's languages, with help, explanations and a link copied", async (t) => {
   const browser = await openPage('pl-PL');
   const { page } = browser;
   try {
@@ -1116,7 +1273,9 @@ test('axe-core finds no violation in the page\'s languages, with help, explanati
     await page.waitForSelector('html[data-state="result"]');
     await page.click('#copy-link');
     await page.waitForFunction(() => document.getElementById('link-copied').textContent !== '');
-    await t.test('a negative target that ran out, explained, and the link', async () => assert.deepEqual(await axeViolations(page), []));
+    await t.test('a negative target that ran out, explained, and the link', async () =>
+      assert.deepEqual(await axeViolations(page), []),
+    );
     await page.selectOption('#language', 'de');
     await page.fill('#tr', '0.5');
     await page.click('#calculate');
@@ -1127,19 +1286,25 @@ test('axe-core finds no violation in the page\'s languages, with help, explanati
   }
 });
 
-test('no request leaves the page\'s origin; the libraries come only once the form is used', async () => {
+test("no request leaves the page's origin; the libraries come only once the form is used", async () => {
   const browser = await openPage('pl-PL');
   const { page, requests } = browser;
   try {
     const origin = new URL(server.url).origin;
     await page.waitForLoadState('networkidle');
-    assert.equal(requests.filter((url) => url.includes('/vendor/')).length, 0, 'a library loaded before the form was used');
+    assert.equal(
+      requests.filter((url) => url.includes('/vendor/')).length,
+      0,
+      'a library loaded before the form was used',
+    );
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     await page.waitForLoadState('networkidle');
     assert.ok(requests.some((url) => url.endsWith('/vendor/katex/katex.min.js')));
     assert.ok(requests.some((url) => url.endsWith('/vendor/uplot/uPlot.iife.min.js')));
-    const elsewhere = requests.filter((url) => !url.startsWith('blob:') && !url.startsWith('data:') && new URL(url).origin !== origin);
+    const elsewhere = requests.filter(
+      (url) => !url.startsWith('blob:') && !url.startsWith('data:') && new URL(url).origin !== origin,
+    );
     assert.deepEqual(elsewhere, []);
   } finally {
     await browser.close();

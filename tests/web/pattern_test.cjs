@@ -81,8 +81,9 @@ async function downloadBytes(page, selector) {
 
 // The rows beside the result as {name: value}.
 async function patternRows(page) {
-  return page.$$eval('#pattern-rows div', (groups) => groups.map((group) => [
-    group.querySelector('dt').textContent, group.querySelector('dd').textContent]));
+  return page.$$eval('#pattern-rows div', (groups) =>
+    groups.map((group) => [group.querySelector('dt').textContent, group.querySelector('dd').textContent]),
+  );
 }
 
 function point(text) {
@@ -124,7 +125,7 @@ test('a run by pattern gives the native files, and the views are drawn against t
         assert.equal(native.status, 0);
         assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex), 'sum_rearranged.tex differs');
         assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt), 'suma_r.txt differs');
-        assert.equal(await page.textContent('#summary') + '\r\n', native.txt.toString('latin1'));
+        assert.equal((await page.textContent('#summary')) + '\r\n', native.txt.toString('latin1'));
 
         // The limit as the page writes it, read back exactly.
         const rows = await patternRows(page);
@@ -149,8 +150,12 @@ test('a run by pattern gives the native files, and the views are drawn against t
         assert.equal(await page.textContent('[data-key="keyTarget"]'), 'limit');
         assert.equal(await page.textContent('[data-key="keyEpsilon"]'), 'predicted distance');
         assert.equal(await page.evaluate(() => location.hash), '#pattern=' + row.p + ':' + row.q);
-        assert.match(await page.textContent('#plot-text'),
-          new RegExp('against the limit ' + String(limit).replace('-', '−').replace('.', '\\.') + ' and the band limit ± '));
+        assert.match(
+          await page.textContent('#plot-text'),
+          new RegExp(
+            'against the limit ' + String(limit).replace('-', '−').replace('.', '\\.') + ' and the band limit ± ',
+          ),
+        );
         assert.equal(await page.isVisible('#pattern-note'), true);
         assert.equal(await page.isVisible('#separator-note'), false);
       });
@@ -179,7 +184,13 @@ test('the examples are one press away, each with its exact limit', async (t) => 
     await page.check('#run-pattern');
     const why = await page.textContent('#pattern-why');
     assert.match(why, /Warum der Grenzwert ln 2 \+ ½ ln\(p\/q\) ist/);
-    const examples = [['1:1', 'ln 2'], ['2:1', '3/2 · ln 2'], ['1:2', '½ ln 2'], ['1:4', '0'], ['4:1', '2 ln 2']];
+    const examples = [
+      ['1:1', 'ln 2'],
+      ['2:1', '3/2 · ln 2'],
+      ['1:2', '½ ln 2'],
+      ['1:4', '0'],
+      ['4:1', '2 ln 2'],
+    ];
     for (const [pattern, exact] of examples) {
       await t.test(pattern, async () => {
         await page.click('#pattern-examples a:text-is("' + pattern + ' → ' + exact + '")');
@@ -215,7 +226,12 @@ test('the address brings a run by pattern back, and a box out of range is refuse
   });
   const browser = await openPage('en-US');
   try {
-    for (const [p, q] of [['0', '1'], ['1001', '1'], ['2', ''], ['1.5', '2']]) {
+    for (const [p, q] of [
+      ['0', '1'],
+      ['1001', '1'],
+      ['2', ''],
+      ['1.5', '2'],
+    ]) {
       await t.test(p + ':' + q, async () => {
         await runPattern(browser.page, p, q);
         assert.equal(await browser.page.getAttribute('html', 'data-state'), 'failure');
@@ -233,7 +249,10 @@ test('the address brings a run by pattern back, and a box out of range is refuse
 });
 
 test('axe-core finds no violation in a run by pattern at 1280 and 390 pixels', async (t) => {
-  for (const [name, options, language] of [['desktop', DESKTOP, 'en-US'], ['phone', PHONE, 'pl-PL']]) {
+  for (const [name, options, language] of [
+    ['desktop', DESKTOP, 'en-US'],
+    ['phone', PHONE, 'pl-PL'],
+  ]) {
     await t.test(name, async () => {
       const browser = await openPage(language, options);
       try {

@@ -72,7 +72,10 @@ async function documentOf(page) {
 // whether the target line has its signed form, and the end line's sum.
 function readTheDocument(text) {
   const pieces = text.split('$$');
-  const displays = pieces.slice(1, -1).filter((piece, k) => k % 2 === 0).map((piece) => piece.trim())
+  const displays = pieces
+    .slice(1, -1)
+    .filter((piece, k) => k % 2 === 0)
+    .map((piece) => piece.trim())
     .filter((piece) => piece !== '');
   const terms = [];
   for (const match of text.matchAll(/(\\left\(- )?\{1 \\over (\d+)\}/g)) {
@@ -146,7 +149,7 @@ test('both plots start at the first term and end at the final sum the document w
         const document = await documentOf(page);
         const target = Number(row.target);
         const first = document.terms[0];
-        const firstSum = (first.negative ? -1 : 1) / first.index * (document.signed ? -1 : 1);
+        const firstSum = ((first.negative ? -1 : 1) / first.index) * (document.signed ? -1 : 1);
         const terms = document.terms.length;
         for (const check of ['whole walk', 'last terms']) {
           const sums = await dataset(page, '#plot');
@@ -223,13 +226,20 @@ test('on a phone: full-width plots, a one-finger drag zooms, a pinch zooms, a do
     }));
     assert.ok(layout.page <= 390, 'the page is ' + layout.page + ' px wide');
     assert.ok(layout.plot >= 360, 'the plot is ' + layout.plot + ' px wide');
-    assert.ok(layout.drawing >= 0.7 * layout.plot, 'the drawing area is ' + layout.drawing + ' of ' + layout.plot + ' px');
+    assert.ok(
+      layout.drawing >= 0.7 * layout.plot,
+      'the drawing area is ' + layout.drawing + ' of ' + layout.plot + ' px',
+    );
     assert.equal(layout.summary, true, 'the summary line is cut off');
 
     const over = await overBox(page);
     const y = over.y + over.height / 2;
-    await touch(page, [[[over.x + over.width * 0.5, y]], [[over.x + over.width * 0.6, y]], [[over.x + over.width * 0.7, y]],
-      [[over.x + over.width * 0.8, y]]]);
+    await touch(page, [
+      [[over.x + over.width * 0.5, y]],
+      [[over.x + over.width * 0.6, y]],
+      [[over.x + over.width * 0.7, y]],
+      [[over.x + over.width * 0.8, y]],
+    ]);
     const dragged = await plotWindow(page);
     assert.ok(dragged.from > 10 && dragged.to < terms && dragged.from < dragged.to, JSON.stringify(dragged));
 
@@ -237,8 +247,20 @@ test('on a phone: full-width plots, a one-finger drag zooms, a pinch zooms, a do
     assert.deepEqual(await plotWindow(page), { from: 1, to: terms });
 
     const middle = over.x + over.width / 2;
-    await touch(page, [[[middle - 30, y], [middle + 30, y]], [[middle - 60, y], [middle + 60, y]],
-      [[middle - 120, y], [middle + 120, y]]]);
+    await touch(page, [
+      [
+        [middle - 30, y],
+        [middle + 30, y],
+      ],
+      [
+        [middle - 60, y],
+        [middle + 60, y],
+      ],
+      [
+        [middle - 120, y],
+        [middle + 120, y],
+      ],
+    ]);
     const pinched = await plotWindow(page);
     assert.ok(pinched.from > 1 && pinched.to < terms, JSON.stringify(pinched));
     assert.deepEqual(browser.problems, []);
@@ -253,8 +275,11 @@ test('on a phone: the button on one line, boxes that offer a full keyboard, line
   try {
     const button = await page.$eval('#calculate', (element) => {
       const style = getComputedStyle(element);
-      return { height: element.getBoundingClientRect().height, line: parseFloat(style.lineHeight), padding:
-        parseFloat(style.paddingTop) + parseFloat(style.paddingBottom) + parseFloat(style.borderTopWidth) * 2 };
+      return {
+        height: element.getBoundingClientRect().height,
+        line: parseFloat(style.lineHeight),
+        padding: parseFloat(style.paddingTop) + parseFloat(style.paddingBottom) + parseFloat(style.borderTopWidth) * 2,
+      };
     });
     assert.ok(button.height < button.padding + 1.5 * button.line, JSON.stringify(button));
     for (const box of ['#tr', '#tepsilon']) {
@@ -342,10 +367,13 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     const document = await documentOf(page);
     const expected = changesOfTheDocument(document);
     assert.ok(expected.length > 80000, String(expected.length));
-    const rowsInTheTable = () => page.$$eval('#changes-rows tr:not(.spacer)', (rows) => rows.map((row) => ({
-      index: Number(row.dataset.row),
-      cells: [...row.cells].map((cell) => cell.textContent.replace(/\u202f/g, '')),
-    })));
+    const rowsInTheTable = () =>
+      page.$$eval('#changes-rows tr:not(.spacer)', (rows) =>
+        rows.map((row) => ({
+          index: Number(row.dataset.row),
+          cells: [...row.cells].map((cell) => cell.textContent.replace(/\u202f/g, '')),
+        })),
+      );
     const check = (rows) => {
       assert.ok(rows.length > 5 && rows.length < 100, rows.length + ' rows made');
       rows.forEach((row, k) => {
@@ -358,7 +386,9 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     const top = await rowsInTheTable();
     assert.equal(top[0].index, 0);
     check(top);
-    await page.$eval('#changes-window', (element) => { element.scrollTop = element.scrollHeight; });
+    await page.$eval('#changes-window', (element) => {
+      element.scrollTop = element.scrollHeight;
+    });
     await page.waitForFunction((count) => {
       const rows = document.querySelectorAll('#changes-rows tr:not(.spacer)');
       return rows.length > 0 && rows[rows.length - 1].dataset.row === String(count - 1);
@@ -390,7 +420,7 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
 // ---------------------------------------------------------------------------
 // The series, a page of the document's lines at a time
 
-test('the series shows the document\'s lines in order, none skipped, any page reachable', async () => {
+test("the series shows the document's lines in order, none skipped, any page reachable", async () => {
   const browser = await openPage('en-US');
   const { page } = browser;
   try {
@@ -398,16 +428,19 @@ test('the series shows the document\'s lines in order, none skipped, any page re
     const document = await documentOf(page);
     const lines = document.displays;
     assert.ok(lines.length > 9000, String(lines.length));
-    const shownLines = () => page.$$eval('#series .display', (displays) => displays.map((display) => ({
-      line: Number(display.dataset.line),
-      latex: display.querySelector('math annotation').textContent.trim(),
-    })));
+    const shownLines = () =>
+      page.$$eval('#series .display', (displays) =>
+        displays.map((display) => ({
+          line: Number(display.dataset.line),
+          latex: display.querySelector('math annotation').textContent.trim(),
+        })),
+      );
     const expectPage = async (first, why) => {
       const shown = await shownLines();
       assert.ok(shown.length >= 5, why + ': ' + shown.length + ' lines shown');
       shown.forEach((display, k) => {
         assert.equal(display.line, first + k, why + ': line ' + (first + k) + ' is not where it belongs');
-        assert.equal(display.latex, lines[first + k - 1], why + ': line ' + display.line + ' is not the document\'s');
+        assert.equal(display.latex, lines[first + k - 1], why + ': line ' + display.line + " is not the document's");
       });
       return shown;
     };
@@ -425,12 +458,18 @@ test('the series shows the document\'s lines in order, none skipped, any page re
     await page.press('#series-term', 'Enter');
     const line = Math.floor((50000 - 10) / 10) + 2;
     await expectPage(line, 'term 50000');
-    const firstTerm = document.displays.slice(0, line - 1).join('').split('\\over').length;
+    const firstTerm = document.displays
+      .slice(0, line - 1)
+      .join('')
+      .split('\\over').length;
     assert.ok(firstTerm <= 50000 && firstTerm + 10 > 50000, String(firstTerm));
     await page.focus('#series');
     await page.keyboard.press('PageDown');
     await expectPage(line + firstPage.length, 'PageDown');
-    assert.match(await page.textContent('#series-place'), new RegExp('of ' + lines.length.toLocaleString('en-US').replace(/,/g, '\u202f')));
+    assert.match(
+      await page.textContent('#series-place'),
+      new RegExp('of ' + lines.length.toLocaleString('en-US').replace(/,/g, '\u202f')),
+    );
     assert.deepEqual(browser.problems, []);
   } finally {
     await browser.close();
@@ -451,7 +490,10 @@ test('playing: the position announced when it ends or stops, never during; reduc
       await page.click('#play');
       assert.equal(await page.getAttribute('#play', 'aria-pressed'), 'true');
       assert.equal(await page.textContent('#play-announcement'), '');
-      assert.equal(await page.$eval('#play-position', (element) => element.closest('[aria-live], [role="status"], output')), null);
+      assert.equal(
+        await page.$eval('#play-position', (element) => element.closest('[aria-live], [role="status"], output')),
+        null,
+      );
       await page.waitForFunction(() => Number(document.getElementById('plot').dataset.drawnTerms) > 20);
       assert.equal(await page.textContent('#play-announcement'), '', 'announced while playing');
       await page.click('#play');
@@ -459,8 +501,10 @@ test('playing: the position announced when it ends or stops, never during; reduc
       await page.click('#play');
       await page.waitForSelector('#play[aria-pressed="false"]', { timeout: 10000 });
       const finalSum = point((await dataset(page, '#plot')).lastPoint).value.toPrecision(12);
-      assert.equal(await page.textContent('#play-announcement'),
-        'The walk has been played to the end: term ' + terms + ' of ' + terms + ', sum ' + finalSum + '.');
+      assert.equal(
+        await page.textContent('#play-announcement'),
+        'The walk has been played to the end: term ' + terms + ' of ' + terms + ', sum ' + finalSum + '.',
+      );
     } finally {
       await browser.close();
     }
@@ -501,13 +545,13 @@ test('dark: the page and the plots in dark colours', async () => {
       return { background: getComputedStyle(document.querySelector('.result')).backgroundColor, light };
     });
     assert.equal(colours.background, 'rgb(34, 34, 38)');
-    assert.ok(colours.light > 100, 'the sums are not drawn in the dark scheme\'s colour: ' + colours.light);
+    assert.ok(colours.light > 100, "the sums are not drawn in the dark scheme's colour: " + colours.light);
   } finally {
     await browser.close();
   }
 });
 
-test('forced colours: the plots drawn in the system\'s text colour', async () => {
+test("forced colours: the plots drawn in the system's text colour", async () => {
   const browser = await openPage('en-US', { ...DESKTOP, forcedColors: 'active' });
   const { page } = browser;
   try {

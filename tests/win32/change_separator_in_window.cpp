@@ -37,16 +37,17 @@ int main(int argc, char** argv) {
     }
     HMODULE library = ::LoadLibraryA(HookLibraryPath().c_str());
     // (Through void*: the library's function has the hook's type, not FARPROC's.)
-    auto hookProcedure = library != nullptr ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
-                                                  ::GetProcAddress(library, "SeparatorHook")))
-                                            : nullptr;
+    auto hookProcedure =
+        library != nullptr
+            ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(library, "SeparatorHook")))
+            : nullptr;
     if (hookProcedure == nullptr) {
         std::fputs("separator_hook.dll or its SeparatorHook could not be loaded\n", stderr);
         return 1;
     }
     HANDLE changed = ::CreateEventA(nullptr, TRUE, FALSE, kSeparatorChangedEvent);
-    HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, hookProcedure, library,
-                                     ::GetWindowThreadProcessId(window, nullptr));
+    HHOOK hook =
+        ::SetWindowsHookExA(WH_CALLWNDPROC, hookProcedure, library, ::GetWindowThreadProcessId(window, nullptr));
     if (changed == nullptr || hook == nullptr) {
         std::fputs("the hook could not be installed\n", stderr);
         return 1;

@@ -4,7 +4,7 @@
 
 int main() {
     DWORD_PTR result = 0;
-    const LRESULT sent = ::SendMessageTimeoutA(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
-                                               reinterpret_cast<LPARAM>("intl"), SMTO_ABORTIFHUNG, 5000, &result);
+    const LRESULT sent = ::SendMessageTimeoutA(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("intl"),
+                                               SMTO_ABORTIFHUNG, 5000, &result);
     return sent != 0 ? 0 : 1;
 }

@@ -67,7 +67,7 @@ function separatorOfTheLanguage(name) {
     const decimal = parts.find((part) => part.type === 'decimal');
     return Buffer.from(decimal ? decimal.value : '.', 'utf8');
   } catch {
-    return Buffer.from('.');  // a language tag Intl does not know
+    return Buffer.from('.'); // a language tag Intl does not know
   }
 }
 
@@ -83,15 +83,44 @@ function decimalSeparator(environment) {
 // The error code of a failed file call, in the numbering of the program's
 // messages, as the native program turns the system's reports into them.
 const ERROR_CODES = {
-  ENOENT: 3, ENOTDIR: 3, EMFILE: 4, ENFILE: 4, EACCES: 5, EPERM: 5, EISDIR: 5, EROFS: 5,
-  EAGAIN: 32, ETXTBSY: 32, ENOSPC: 112, EDQUOT: 112, EBADF: 6, ENOMEM: 8, ENXIO: 21, ENODEV: 21,
-  EIO: 1117, EINVAL: 87, EPIPE: 109, EBUSY: 170, ENAMETOOLONG: 206, EFBIG: 223, ELOOP: 1921,
-  EILSEQ: 123, EOPNOTSUPP: 50, EFAULT: 487, EINTR: 1223, ESTALE: 1117,
+  ENOENT: 3,
+  ENOTDIR: 3,
+  EMFILE: 4,
+  ENFILE: 4,
+  EACCES: 5,
+  EPERM: 5,
+  EISDIR: 5,
+  EROFS: 5,
+  EAGAIN: 32,
+  ETXTBSY: 32,
+  ENOSPC: 112,
+  EDQUOT: 112,
+  EBADF: 6,
+  ENOMEM: 8,
+  ENXIO: 21,
+  ENODEV: 21,
+  EIO: 1117,
+  EINVAL: 87,
+  EPIPE: 109,
+  EBUSY: 170,
+  ENAMETOOLONG: 206,
+  EFBIG: 223,
+  ELOOP: 1921,
+  EILSEQ: 123,
+  EOPNOTSUPP: 50,
+  EFAULT: 487,
+  EINTR: 1223,
+  ESTALE: 1117,
 };
 
 const IO_MESSAGES = {
-  2: 'File not found', 3: 'Invalid filename', 4: 'Too many open files', 5: 'File access denied',
-  100: 'Read beyond end of file', 101: 'Disk full', 106: 'Invalid numeric input',
+  2: 'File not found',
+  3: 'Invalid filename',
+  4: 'Too many open files',
+  5: 'File access denied',
+  100: 'Read beyond end of file',
+  101: 'Disk full',
+  106: 'Invalid numeric input',
 };
 
 function ioFailureText(error) {
@@ -131,8 +160,9 @@ function finish(result) {
 // the usage follows, and no file is touched.
 function runByPattern(core, text) {
   if (core.readPattern(text) === null) {
-    process.stderr.write(Buffer.from("'" + text + "' is not a pattern P:Q of whole numbers from 1 to 1000.\n" +
-                                     USAGE, 'utf8'));
+    process.stderr.write(
+      Buffer.from("'" + text + "' is not a pattern P:Q of whole numbers from 1 to 1000.\n" + USAGE, 'utf8'),
+    );
     return 2;
   }
   return finish(core.runPattern(text));
@@ -164,8 +194,11 @@ async function main(argv) {
 }
 
 main(process.argv.slice(2)).then(
-  (code) => { process.exitCode = code; },
+  (code) => {
+    process.exitCode = code;
+  },
   (error) => {
     process.stderr.write('rearrange: ' + (error && error.message ? error.message : String(error)) + '\n');
     process.exitCode = 1;
-  });
+  },
+);

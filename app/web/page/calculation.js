@@ -9,8 +9,8 @@ export class Calculation {
   constructor(starting) {
     this.starting = starting || window.startCoreWorker();
     this.ready = this.starting.ready;
-    this.reach = this.starting.reach;   // the largest reachable magnitude, once the core has it
-    this.pending = null;     // {id, resolve, posted}
+    this.reach = this.starting.reach; // the largest reachable magnitude, once the core has it
+    this.pending = null; // {id, resolve, posted}
     this.nextId = 1;
     if (this.starting.worker) this.listen(this.starting.worker);
   }
@@ -39,7 +39,9 @@ export class Calculation {
   async post(request) {
     if (this.pending) this.supersede();
     const id = this.nextId++;
-    const result = new Promise((resolve) => { this.pending = { id, resolve, posted: false }; });
+    const result = new Promise((resolve) => {
+      this.pending = { id, resolve, posted: false };
+    });
     await this.ready;
     if (this.pending && this.pending.id === id) {
       this.pending.posted = true;

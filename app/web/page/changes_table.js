@@ -48,7 +48,8 @@ function lowerBound(values, value) {
   let high = values.length;
   while (low < high) {
     const middle = (low + high) >> 1;
-    if (values[middle] < value) low = middle + 1; else high = middle;
+    if (values[middle] < value) low = middle + 1;
+    else high = middle;
   }
   return low;
 }
@@ -96,8 +97,11 @@ function dataRow(all, index) {
   const row = document.createElement('tr');
   row.setAttribute('aria-rowindex', String(index + 2));
   row.dataset.row = String(index);
-  row.append(cell(groupedCount(all.terms[index])), cell(readerNumber(all.sums[index], page.separator)),
-    cell(groupedCount(all.lengths[index])));
+  row.append(
+    cell(groupedCount(all.terms[index])),
+    cell(readerNumber(all.sums[index], page.separator)),
+    cell(groupedCount(all.lengths[index])),
+  );
   return row;
 }
 

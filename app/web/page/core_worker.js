@@ -20,7 +20,9 @@ function messageOf(error) {
 // it over in the first message; without it (null), the worker fetches and
 // compiles the module itself.
 let moduleGiven;
-const compiled = new Promise((resolve) => { moduleGiven = resolve; });
+const compiled = new Promise((resolve) => {
+  moduleGiven = resolve;
+});
 
 // Ready as soon as the core is; the reachable magnitude (a walk of its own)
 // follows in a message after.
@@ -30,7 +32,8 @@ loading.then(
     postMessage({ kind: 'ready' });
     postMessage({ kind: 'reach', largestReachableMagnitude: core.largestReachableMagnitude() });
   },
-  (error) => postMessage({ kind: 'failed', message: messageOf(error) }));
+  (error) => postMessage({ kind: 'failed', message: messageOf(error) }),
+);
 
 function runOnce(core, request) {
   try {

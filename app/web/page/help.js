@@ -19,7 +19,8 @@ const OTHER_DIGITS = /[\p{Nd}--[0-9]]/v;
 export function helpFor(failureText, targetText, toleranceText, separator) {
   const box = (text) => (text === targetText ? 'Number' : 'epsilon');
   if (failureText === 'Floating point division by zero.') return { kind: 'zero-epsilon', box: 'epsilon', separator };
-  if (failureText === 'Invalid floating point operation.') return { kind: 'negative-epsilon', box: 'epsilon', separator };
+  if (failureText === 'Invalid floating point operation.')
+    return { kind: 'negative-epsilon', box: 'epsilon', separator };
   if (failureText === 'Floating point overflow.') return { kind: 'overflow', box: '', separator };
   const conversion = CONVERSION.exec(failureText);
   if (!conversion) return null;

@@ -11,7 +11,12 @@ import { helpFor } from './help.js';
 import { addressFor, textsOf, startingPoints } from './address.js';
 import { patternWalkInput } from './pattern.js';
 import {
-  startThePatternRun, patternChosen, chooseTheTargetRun, patternRequest, takeThePatternOf, showThePatternTexts,
+  startThePatternRun,
+  patternChosen,
+  chooseTheTargetRun,
+  patternRequest,
+  takeThePatternOf,
+  showThePatternTexts,
   showThePatternResult,
 } from './pattern_page.js';
 
@@ -23,18 +28,25 @@ let viewsLoading = null;
 
 function loadTheViews() {
   if (!viewsLoading) {
-    viewsLoading = Promise.all([import('./walk.js'), import('./plot.js'), import('./play.js'), import('./series.js'),
-      theCoreNames()])
-      .then(([walk, plot, play, series]) => {
+    viewsLoading = Promise.all([
+      import('./walk.js'),
+      import('./plot.js'),
+      import('./play.js'),
+      import('./series.js'),
+      theCoreNames(),
+    ]).then(
+      ([walk, plot, play, series]) => {
         plot.startThePlot();
         play.startThePlayControl();
         series.startTheSeries();
         views = { walk, plot, play, series };
         return views;
-      }, (error) => {
-        viewsLoading = null;   // tried again at the next press
+      },
+      (error) => {
+        viewsLoading = null; // tried again at the next press
         throw error;
-      });
+      },
+    );
   }
   return viewsLoading;
 }
@@ -45,7 +57,8 @@ function loadTheViews() {
 // every async script.
 function theCoreNames() {
   return new Promise((resolve, reject) => {
-    const settle = () => (typeof RearrangeCore !== 'undefined' ? resolve() : reject(new Error('could not load core.js')));
+    const settle = () =>
+      typeof RearrangeCore !== 'undefined' ? resolve() : reject(new Error('could not load core.js'));
     if (typeof RearrangeCore !== 'undefined' || document.readyState === 'complete') {
       settle();
       return;
@@ -59,9 +72,9 @@ function theCoreNames() {
 
 const DEFAULT_TARGET = ['1', '618033989'];
 const DEFAULT_TOLERANCE = ['0', '001'];
-const PROGRESS_AFTER_MS = 200;   // a press that takes longer shows that it is still working
-const CHOSEN_LANGUAGE = 'page-language';   // the switch's choice, kept in the browser's storage
-const OFFLINE_COPY_AFTER_MS = 5000;   // without a press, the offline copy is made this long after start-up
+const PROGRESS_AFTER_MS = 200; // a press that takes longer shows that it is still working
+const CHOSEN_LANGUAGE = 'page-language'; // the switch's choice, kept in the browser's storage
+const OFFLINE_COPY_AFTER_MS = 5000; // without a press, the offline copy is made this long after start-up
 
 // ---------------------------------------------------------------------------
 // The decimal separator of the reader's language
@@ -78,7 +91,10 @@ function followReaderLanguage() {
   const firstTime = page.language === '' && view.target.value === '' && view.tolerance.value === '';
   page.language = readerLanguage(navigator.languages, navigator.language);
   page.separator = decimalSeparatorOf(page.language);
-  for (const [box, parts] of [[view.target, DEFAULT_TARGET], [view.tolerance, DEFAULT_TOLERANCE]]) {
+  for (const [box, parts] of [
+    [view.target, DEFAULT_TARGET],
+    [view.tolerance, DEFAULT_TOLERANCE],
+  ]) {
     if (firstTime || box.value === writtenWith(parts, previous)) box.value = writtenWith(parts, page.separator);
   }
   showTheTexts();
@@ -91,7 +107,7 @@ function chosenLanguage() {
   try {
     return localStorage.getItem(CHOSEN_LANGUAGE);
   } catch (error) {
-    return null;   // no storage (a private window, say): the browser's languages decide
+    return null; // no storage (a private window, say): the browser's languages decide
   }
 }
 
@@ -274,8 +290,10 @@ async function press() {
   setState('busy');
   delete view.status.dataset.text;
   view.status.textContent = page.words.calculating;
-  const progress = setTimeout(() => { view.progress.hidden = false; }, PROGRESS_AFTER_MS);
-  await page.languageRead;   // the separator the texts are read with
+  const progress = setTimeout(() => {
+    view.progress.hidden = false;
+  }, PROGRESS_AFTER_MS);
+  await page.languageRead; // the separator the texts are read with
   if (number !== page.presses) {
     clearTimeout(progress);
     return;
@@ -288,11 +306,14 @@ async function press() {
   const byPattern = patternChosen() ? patternRequest() : null;
   history.replaceState(null, '', byPattern ? byPattern.address : addressFor(targetText, toleranceText));
   const [run] = await Promise.all([
-    runTheCore(() => (byPattern ? page.calculation.runPattern(byPattern.pattern)
-      : page.calculation.run(targetText, toleranceText, page.separator))),
+    runTheCore(() =>
+      byPattern
+        ? page.calculation.runPattern(byPattern.pattern)
+        : page.calculation.run(targetText, toleranceText, page.separator),
+    ),
     loadTheViews().catch(() => null),
   ]);
-  clearTimeout(progress);   // a superseded press's timer must not show progress for the press after it
+  clearTimeout(progress); // a superseded press's timer must not show progress for the press after it
   if (number !== page.presses) return;
   view.progress.hidden = true;
   if (run.ok && !views) {
@@ -303,7 +324,10 @@ async function press() {
     await showTheResult(run);
   } else {
     view.status.textContent = '';
-    showTheFailure(run.failureText, byPattern ? null : helpFor(run.failureText, targetText, toleranceText, page.separator));
+    showTheFailure(
+      run.failureText,
+      byPattern ? null : helpFor(run.failureText, targetText, toleranceText, page.separator),
+    );
   }
 }
 
@@ -426,7 +450,7 @@ async function showTheResult(run) {
     offerTheDownloads(shown);
     return typesetWhenLoaded(shown);
   }
-  if (page.shown !== shown) return;   // a newer press cleared this run meanwhile
+  if (page.shown !== shown) return; // a newer press cleared this run meanwhile
   await views.plot.drawThePlot(shown);
   performance.mark('plot-drawn');
   offerTheDownloads(shown);
@@ -542,17 +566,15 @@ function loadOnce(key, load) {
 }
 
 function loadThePlotLibrary() {
-  return loadOnce('plot', () => Promise.all([
-    loadScript('vendor/uplot/uPlot.iife.min.js'),
-    loadStyle('vendor/uplot/uPlot.min.css'),
-  ]));
+  return loadOnce('plot', () =>
+    Promise.all([loadScript('vendor/uplot/uPlot.iife.min.js'), loadStyle('vendor/uplot/uPlot.min.css')]),
+  );
 }
 
 function loadTheTypesetter() {
-  return loadOnce('typesetter', () => Promise.all([
-    loadScript('vendor/katex/katex.min.js'),
-    loadStyle('vendor/katex/katex.min.css'),
-  ]));
+  return loadOnce('typesetter', () =>
+    Promise.all([loadScript('vendor/katex/katex.min.js'), loadStyle('vendor/katex/katex.min.css')]),
+  );
 }
 
 // When the reader first takes to the form (a box or the button gets the

@@ -71,7 +71,7 @@ export function exactLimitText(p, q) {
   const top = p / divisor;
   const bottom = q / divisor;
   // ½ ln(2^j) = j/2 · ln 2, so the limit is (2 + j)/2 · ln 2.
-  const powerOfTwo = (n) => (n & (n - 1)) === 0 ? Math.log2(n) : null;
+  const powerOfTwo = (n) => ((n & (n - 1)) === 0 ? Math.log2(n) : null);
   const up = bottom === 1 ? powerOfTwo(top) : null;
   const down = top === 1 ? powerOfTwo(bottom) : null;
   const j = up !== null ? up : down !== null ? -down : null;

@@ -1,8 +1,14 @@
 // The page's side of a run by pattern: the choice between the two runs, the
 // boxes p and q, the explanation with its examples, and the rows beside the
 // result (the limit, the distance and the distance the theory predicts).
-import { PATTERN_EXAMPLES, exactLimitText, patternText, patternAddressFor, patternOfAddress, agreementOf }
-  from './pattern.js';
+import {
+  PATTERN_EXAMPLES,
+  exactLimitText,
+  patternText,
+  patternAddressFor,
+  patternOfAddress,
+  agreementOf,
+} from './pattern.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -57,7 +63,10 @@ function choosePattern(p, q) {
 
 // The run the form asks for in pattern mode: the core's text and the address.
 export function patternRequest() {
-  return { pattern: patternText(parts.p.value, parts.q.value), address: patternAddressFor(parts.p.value, parts.q.value) };
+  return {
+    pattern: patternText(parts.p.value, parts.q.value),
+    address: patternAddressFor(parts.p.value, parts.q.value),
+  };
 }
 
 // A pattern in the address chooses it and fills the boxes; returns whether
@@ -73,11 +82,13 @@ export function takeThePatternOf(hash) {
 // The explanation and the examples in the page's language.
 export function showThePatternTexts(words) {
   const texts = words.pattern;
-  parts.whyText.replaceChildren(...texts.why.map((text) => {
-    const line = document.createElement('p');
-    line.textContent = text;
-    return line;
-  }));
+  parts.whyText.replaceChildren(
+    ...texts.why.map((text) => {
+      const line = document.createElement('p');
+      line.textContent = text;
+      return line;
+    }),
+  );
   const links = PATTERN_EXAMPLES.map(([p, q, limit]) => {
     const link = document.createElement('a');
     link.href = patternAddressFor(p, q);
@@ -111,14 +122,16 @@ export function showThePatternResult(shown, words) {
   }
   const exact = exactLimitText(pattern.positiveTerms, pattern.negativeTerms);
   const rows = words.pattern.resultRows(pattern, exact, run.limit, run.distance, run.predictedDistance);
-  parts.rows.replaceChildren(...rows.map(([name, value]) => {
-    const group = document.createElement('div');
-    const term = document.createElement('dt');
-    const detail = document.createElement('dd');
-    term.textContent = name;
-    detail.textContent = value;
-    group.append(term, detail);
-    return group;
-  }));
+  parts.rows.replaceChildren(
+    ...rows.map(([name, value]) => {
+      const group = document.createElement('div');
+      const term = document.createElement('dt');
+      const detail = document.createElement('dd');
+      term.textContent = name;
+      detail.textContent = value;
+      group.append(term, detail);
+      return group;
+    }),
+  );
   parts.agreement.textContent = words.pattern.agreement(agreementOf(run.distance, run.predictedDistance).ratio);
 }

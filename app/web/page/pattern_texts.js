@@ -39,7 +39,10 @@ const TEXTS = {
     },
     patternValue: (p, q) => p + ' positive, then ' + q + ' negative',
     limitValue: (exact, value) => exact + ' = ' + value,
-    agreement: (ratio) => 'The run’s distance after the last term is ' + ratio + ' times the one the expansion of ' +
+    agreement: (ratio) =>
+      'The run’s distance after the last term is ' +
+      ratio +
+      ' times the one the expansion of ' +
       'H(m) gives for the terms used: the run agrees with the formula, and approaches the limit about as fast as ' +
       '1/n, n the number of blocks.',
     noAgreement: 'The theory gives no size for this run’s distance.',
@@ -48,15 +51,37 @@ const TEXTS = {
       'positive-terms-used-up': 'the positive terms ran out',
       'negative-terms-used-up': 'the negative terms ran out',
     },
-    labels: 'The summary line is in Polish, as the desktop program writes it: “input” is the limit, “suma” the ' +
+    labels:
+      'The summary line is in Polish, as the desktop program writes it: “input” is the limit, “suma” the ' +
       'final partial sum, “liczba wyrazow” the number of terms.',
-    caption: (c) => 'Terms ' + c.from + ' to ' + c.to + ' of ' + c.terms + ' on a logarithmic term axis' +
-      (c.whole ? ' (the whole run)' : '') + '. Above, the partial sums there, from ' + c.low + ' to ' + c.high +
-      ', against the limit ' + c.target + ' and the band limit ± ' + c.tolerance + ', the distance the theory ' +
-      'predicts for the last term. Below, their distance from the limit on a logarithmic axis, from ' + c.near +
-      ' to ' + c.far + ', with the predicted distance as a level line' +
-      (c.zeros ? '; ' + c.zeros + ' exact zeros marked at the foot' : '') + '. ' + c.changes +
-      (c.changes === '1' ? ' sign change' : ' sign changes') + ' in this part.',
+    caption: (c) =>
+      'Terms ' +
+      c.from +
+      ' to ' +
+      c.to +
+      ' of ' +
+      c.terms +
+      ' on a logarithmic term axis' +
+      (c.whole ? ' (the whole run)' : '') +
+      '. Above, the partial sums there, from ' +
+      c.low +
+      ' to ' +
+      c.high +
+      ', against the limit ' +
+      c.target +
+      ' and the band limit ± ' +
+      c.tolerance +
+      ', the distance the theory ' +
+      'predicts for the last term. Below, their distance from the limit on a logarithmic axis, from ' +
+      c.near +
+      ' to ' +
+      c.far +
+      ', with the predicted distance as a level line' +
+      (c.zeros ? '; ' + c.zeros + ' exact zeros marked at the foot' : '') +
+      '. ' +
+      c.changes +
+      (c.changes === '1' ? ' sign change' : ' sign changes') +
+      ' in this part.',
   },
   de: {
     static: {
@@ -93,7 +118,10 @@ const TEXTS = {
     },
     patternValue: (p, q) => p + ' positive, dann ' + q + ' negative',
     limitValue: (exact, value) => exact + ' = ' + value,
-    agreement: (ratio) => 'Der Abstand des Laufs nach dem letzten Glied ist das ' + ratio + '-Fache dessen, den ' +
+    agreement: (ratio) =>
+      'Der Abstand des Laufs nach dem letzten Glied ist das ' +
+      ratio +
+      '-Fache dessen, den ' +
       'die Entwicklung von H(m) für die verwendeten Glieder ergibt: Der Lauf stimmt mit der Formel überein und ' +
       'nähert sich dem Grenzwert etwa wie 1/n, n die Zahl der Blöcke.',
     noAgreement: 'Die Theorie gibt für den Abstand dieses Laufs keine Größe an.',
@@ -102,14 +130,35 @@ const TEXTS = {
       'positive-terms-used-up': 'die positiven Glieder waren aufgebraucht',
       'negative-terms-used-up': 'die negativen Glieder waren aufgebraucht',
     },
-    labels: 'Die Zusammenfassungszeile ist polnisch, wie das Desktop-Programm sie schreibt: „input“ ist der ' +
+    labels:
+      'Die Zusammenfassungszeile ist polnisch, wie das Desktop-Programm sie schreibt: „input“ ist der ' +
       'Grenzwert, „suma“ die letzte Partialsumme, „liczba wyrazow“ die Zahl der Glieder.',
-    caption: (c) => 'Glieder ' + c.from + ' bis ' + c.to + ' von ' + c.terms + ' auf logarithmischer Achse' +
-      (c.whole ? ' (der ganze Lauf)' : '') + '. Oben die Partialsummen dort, von ' + c.low + ' bis ' + c.high +
-      ', mit dem Grenzwert ' + c.target + ' und dem Band Grenzwert ± ' + c.tolerance + ', dem Abstand, den die ' +
+    caption: (c) =>
+      'Glieder ' +
+      c.from +
+      ' bis ' +
+      c.to +
+      ' von ' +
+      c.terms +
+      ' auf logarithmischer Achse' +
+      (c.whole ? ' (der ganze Lauf)' : '') +
+      '. Oben die Partialsummen dort, von ' +
+      c.low +
+      ' bis ' +
+      c.high +
+      ', mit dem Grenzwert ' +
+      c.target +
+      ' und dem Band Grenzwert ± ' +
+      c.tolerance +
+      ', dem Abstand, den die ' +
       'Theorie für das letzte Glied vorhersagt. Unten ihr Abstand vom Grenzwert auf logarithmischer Achse, von ' +
-      c.near + ' bis ' + c.far + ', mit dem vorhergesagten Abstand als waagerechter Linie' +
-      (c.zeros ? '; ' + c.zeros + ' Abstände genau null am Fuß markiert' : '') + '. ' + c.changes +
+      c.near +
+      ' bis ' +
+      c.far +
+      ', mit dem vorhergesagten Abstand als waagerechter Linie' +
+      (c.zeros ? '; ' + c.zeros + ' Abstände genau null am Fuß markiert' : '') +
+      '. ' +
+      c.changes +
       ' Vorzeichenwechsel in diesem Teil.',
   },
   pl: {
@@ -146,7 +195,10 @@ const TEXTS = {
     },
     patternValue: (p, q) => p + ' dodatnich, potem ' + q + ' ujemnych',
     limitValue: (exact, value) => exact + ' = ' + value,
-    agreement: (ratio) => 'Odległość przebiegu po ostatnim wyrazie to ' + ratio + ' odległości, którą rozwinięcie ' +
+    agreement: (ratio) =>
+      'Odległość przebiegu po ostatnim wyrazie to ' +
+      ratio +
+      ' odległości, którą rozwinięcie ' +
       'H(m) daje dla użytych wyrazów: przebieg zgadza się ze wzorem i zbliża się do granicy mniej więcej jak 1/n, ' +
       'gdzie n to liczba bloków.',
     noAgreement: 'Teoria nie podaje wielkości odległości tego przebiegu.',
@@ -155,15 +207,36 @@ const TEXTS = {
       'positive-terms-used-up': 'skończyły się wyrazy dodatnie',
       'negative-terms-used-up': 'skończyły się wyrazy ujemne',
     },
-    labels: 'Wiersz podsumowania jest po polsku, tak jak zapisuje go program okienkowy: „input” to granica, ' +
+    labels:
+      'Wiersz podsumowania jest po polsku, tak jak zapisuje go program okienkowy: „input” to granica, ' +
       '„suma” to końcowa suma częściowa, „liczba wyrazow” to liczba wyrazów.',
-    caption: (c) => 'Wyrazy od ' + c.from + ' do ' + c.to + ' z ' + c.terms + ' na osi logarytmicznej' +
-      (c.whole ? ' (cały przebieg)' : '') + '. U góry sumy częściowe, od ' + c.low + ' do ' + c.high +
-      ', wobec granicy ' + c.target + ' i pasa granica ± ' + c.tolerance + ', odległości przewidywanej przez ' +
-      'teorię dla ostatniego wyrazu. U dołu ich odległość od granicy na osi logarytmicznej, od ' + c.near +
-      ' do ' + c.far + ', z przewidywaną odległością jako linią poziomą' +
+    caption: (c) =>
+      'Wyrazy od ' +
+      c.from +
+      ' do ' +
+      c.to +
+      ' z ' +
+      c.terms +
+      ' na osi logarytmicznej' +
+      (c.whole ? ' (cały przebieg)' : '') +
+      '. U góry sumy częściowe, od ' +
+      c.low +
+      ' do ' +
+      c.high +
+      ', wobec granicy ' +
+      c.target +
+      ' i pasa granica ± ' +
+      c.tolerance +
+      ', odległości przewidywanej przez ' +
+      'teorię dla ostatniego wyrazu. U dołu ich odległość od granicy na osi logarytmicznej, od ' +
+      c.near +
+      ' do ' +
+      c.far +
+      ', z przewidywaną odległością jako linią poziomą' +
       (c.zeros ? '; ' + c.zeros + ' odległości równych zeru zaznaczonych u dołu' : '') +
-      '. Zmiany znaku w tej części: ' + c.changes + '.',
+      '. Zmiany znaku w tej części: ' +
+      c.changes +
+      '.',
   },
 };
 
@@ -183,8 +256,15 @@ export function patternTexts(language, number, roughly) {
     resultRows(pattern, exact, limit, distance, predicted) {
       const c = table.counters;
       return [
-        [c.pattern, pattern.positiveTerms + ':' + pattern.negativeTerms + ' (' +
-          table.patternValue(pattern.positiveTerms, pattern.negativeTerms) + ')'],
+        [
+          c.pattern,
+          pattern.positiveTerms +
+            ':' +
+            pattern.negativeTerms +
+            ' (' +
+            table.patternValue(pattern.positiveTerms, pattern.negativeTerms) +
+            ')',
+        ],
         [c.limit, table.limitValue(exact, number(limit))],
         [c.distance, roughly(distance)],
         [c.predicted, roughly(predicted)],

@@ -58,7 +58,7 @@ function showTheWholeWalkAtOnce(shown) {
 function startPlaying(shown) {
   shown.window = { from: 1, to: Math.max(shown.walk.terms, 2) };
   shown.drawn = shown.walk.terms;
-  redrawThePlot(shown);   // the whole walk, whose value ranges stay while playing
+  redrawThePlot(shown); // the whole walk, whose value ranges stay while playing
   shown.play = {
     started: performance.now(),
     duration: Number(view.speed.value) * 1000,

@@ -6,8 +6,16 @@
 // while the plots have the focus (arrows pan, + and − zoom, Home shows all).
 import { view, page } from './view.js';
 import {
-  termTicks, termLabel, valueTicks, sumRange, thinnedWalk, distanceRange, distanceTicks,
-  clampedWindow, pannedWindow, zoomedWindow,
+  termTicks,
+  termLabel,
+  valueTicks,
+  sumRange,
+  thinnedWalk,
+  distanceRange,
+  distanceTicks,
+  clampedWindow,
+  pannedWindow,
+  zoomedWindow,
 } from './scales.js';
 import { viewTexts, readerNumber, roughNumber, groupedCount } from './view_texts.js';
 import { showTheChanges, clearTheChanges, changesBetween } from './changes_table.js';
@@ -20,10 +28,10 @@ const parts = {
   zoomOut: $('zoom-out'),
 };
 
-const SUM_HEIGHT = 15;        // rem
-const DISTANCE_HEIGHT = 15;   // rem
-const COMPACT_WIDTH = 36;     // rem: narrower plots write compact labels
-const LAST_TERMS = 100;       // "Zoom on the last 100 terms"
+const SUM_HEIGHT = 15; // rem
+const DISTANCE_HEIGHT = 15; // rem
+const COMPACT_WIDTH = 36; // rem: narrower plots write compact labels
+const LAST_TERMS = 100; // "Zoom on the last 100 terms"
 const DOUBLE_TAP_MS = 350;
 
 function texts() {
@@ -277,24 +285,26 @@ function clipped(u, draw) {
 }
 
 function drawTargetAndBand(walk, colours) {
-  return (u) => clipped(u, (context) => {
-    const ratio = window.devicePixelRatio || 1;
-    const high = u.valToPos(walk.target + walk.tolerance, 'y', true);
-    const low = u.valToPos(walk.target - walk.tolerance, 'y', true);
-    context.fillStyle = colours.bandFill;
-    context.fillRect(u.bbox.left, Math.min(high, low), u.bbox.width, Math.abs(low - high));
-    horizontalLine(u, high, colours.bandEdge, ratio, []);
-    horizontalLine(u, low, colours.bandEdge, ratio, []);
-    horizontalLine(u, u.valToPos(walk.target, 'y', true), colours.target, 1.5 * ratio, [8 * ratio, 5 * ratio]);
-  });
+  return (u) =>
+    clipped(u, (context) => {
+      const ratio = window.devicePixelRatio || 1;
+      const high = u.valToPos(walk.target + walk.tolerance, 'y', true);
+      const low = u.valToPos(walk.target - walk.tolerance, 'y', true);
+      context.fillStyle = colours.bandFill;
+      context.fillRect(u.bbox.left, Math.min(high, low), u.bbox.width, Math.abs(low - high));
+      horizontalLine(u, high, colours.bandEdge, ratio, []);
+      horizontalLine(u, low, colours.bandEdge, ratio, []);
+      horizontalLine(u, u.valToPos(walk.target, 'y', true), colours.target, 1.5 * ratio, [8 * ratio, 5 * ratio]);
+    });
 }
 
 function drawEpsilon(walk, colours) {
-  return (u) => clipped(u, () => {
-    if (!(walk.tolerance > 0)) return;
-    const ratio = window.devicePixelRatio || 1;
-    horizontalLine(u, u.valToPos(walk.tolerance, 'y', true), colours.epsilon, 1.5 * ratio, [2 * ratio, 3 * ratio]);
-  });
+  return (u) =>
+    clipped(u, () => {
+      if (!(walk.tolerance > 0)) return;
+      const ratio = window.devicePixelRatio || 1;
+      horizontalLine(u, u.valToPos(walk.tolerance, 'y', true), colours.epsilon, 1.5 * ratio, [2 * ratio, 3 * ratio]);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -419,8 +429,10 @@ export function redrawThePlot(shown) {
   const data = dataOf(shown);
   shown.plotData = data;
   const x = { min: shown.window.from, max: shown.window.to };
-  for (const [u, values, range] of [[shown.plot, data.sums, data.ranges.sum],
-    [shown.distancePlot, data.distances, data.ranges.distance]]) {
+  for (const [u, values, range] of [
+    [shown.plot, data.sums, data.ranges.sum],
+    [shown.distancePlot, data.distances, data.ranges.distance],
+  ]) {
     u.batch(() => {
       u.setData(values, false);
       u.setScale('x', { ...x });
@@ -621,7 +633,10 @@ function bindTouch(element) {
       const [a, b] = [...touches.values()];
       const rect = u.over.getBoundingClientRect();
       gesture = {
-        kind: 'pinch', u, window: { ...shown.window }, spread: Math.abs(a.x - b.x) || 1,
+        kind: 'pinch',
+        u,
+        window: { ...shown.window },
+        spread: Math.abs(a.x - b.x) || 1,
         at: Math.min(1, Math.max(0, ((a.x + b.x) / 2 - rect.left) / rect.width)),
       };
       u.setSelect({ left: 0, top: 0, width: 0, height: 0 }, false);

@@ -61,7 +61,7 @@ export function clearTheSeries() {
 // The first page of the run's document, typeset.
 export function showTheSeries(shown) {
   shown.displays = displaysOf(shown.run.files[RearrangeCore.DOCUMENT]);
-  shown.firstTerms = null;   // counted when a page past the first is asked for
+  shown.firstTerms = null; // counted when a page past the first is asked for
   shown.seriesPage = null;
   parts.nav.hidden = shown.displays.length <= LINES_A_PAGE;
   typesetThePage(shown, 0);
@@ -130,12 +130,15 @@ function typesetThePage(shown, first) {
 function writeThePlace(shown, lines) {
   const displays = shown.displays;
   const terms = termsOnThePage(shown, lines);
-  parts.place.textContent = displays.length === 0 ? '' : texts().seriesPlace({
-    first: groupedCount(lines.first + 1),
-    last: groupedCount(lines.last),
-    lines: groupedCount(displays.length),
-    firstTerm: groupedCount(Math.min(terms.first, shown.walk.terms)),
-    lastTerm: groupedCount(terms.last),
-    terms: groupedCount(shown.walk.terms),
-  });
+  parts.place.textContent =
+    displays.length === 0
+      ? ''
+      : texts().seriesPlace({
+          first: groupedCount(lines.first + 1),
+          last: groupedCount(lines.last),
+          lines: groupedCount(displays.length),
+          firstTerm: groupedCount(Math.min(terms.first, shown.walk.terms)),
+          lastTerm: groupedCount(terms.last),
+          terms: groupedCount(shown.walk.terms),
+        });
 }

@@ -21,7 +21,8 @@ export function firstTerms(displays) {
 function fractionsIn(bytes, start, end) {
   let count = 0;
   for (let at = bytes.indexOf(0x5c, start); at >= 0 && at + 4 < end; at = bytes.indexOf(0x5c, at + 1)) {
-    if (bytes[at + 1] === 0x6f && bytes[at + 2] === 0x76 && bytes[at + 3] === 0x65 && bytes[at + 4] === 0x72) count += 1;
+    if (bytes[at + 1] === 0x6f && bytes[at + 2] === 0x76 && bytes[at + 3] === 0x65 && bytes[at + 4] === 0x72)
+      count += 1;
   }
   return count;
 }
@@ -35,7 +36,8 @@ export function displayOfTerm(firsts, term) {
   let high = displays - 1;
   while (low < high) {
     const middle = (low + high + 1) >> 1;
-    if (firsts[middle] <= term) low = middle; else high = middle - 1;
+    if (firsts[middle] <= term) low = middle;
+    else high = middle - 1;
   }
   return low;
 }

@@ -18,7 +18,7 @@ function compileTheCore() {
     try {
       compiledCore = WebAssembly.compileStreaming(fetch('rearrange.wasm')).catch(() => null);
     } catch {
-      compiledCore = Promise.resolve(null);   // no compileStreaming: the worker compiles it
+      compiledCore = Promise.resolve(null); // no compileStreaming: the worker compiles it
     }
   }
   return compiledCore;
@@ -28,7 +28,9 @@ window.startCoreWorker = function () {
   const worker = new Worker('core_worker.js');
   compileTheCore().then((module) => worker.postMessage({ kind: 'module', module }));
   let reached;
-  const reach = new Promise((resolve) => { reached = resolve; });
+  const reach = new Promise((resolve) => {
+    reached = resolve;
+  });
   const ready = new Promise((resolve, reject) => {
     const first = (event) => {
       if (event.data.kind === 'reach') {
@@ -42,10 +44,14 @@ window.startCoreWorker = function () {
       }
     };
     worker.addEventListener('message', first);
-    worker.addEventListener('error', (event) => {
-      event.preventDefault();
-      reject(new Error(event.message || 'core_worker.js could not be run'));
-    }, { once: true });
+    worker.addEventListener(
+      'error',
+      (event) => {
+        event.preventDefault();
+        reject(new Error(event.message || 'core_worker.js could not be run'));
+      },
+      { once: true },
+    );
   });
   return { worker, ready, reach };
 };
@@ -59,7 +65,8 @@ const SERVE_IT = {
 };
 
 function sayHowToServeIt() {
-  const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  const languages =
+    navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
   const known = languages.map((tag) => String(tag).slice(0, 2).toLowerCase()).find((code) => code in SERVE_IT);
   const sentence = SERVE_IT[known || 'en'];
   const show = () => {

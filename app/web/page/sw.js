@@ -14,12 +14,14 @@ const PREFIX = 'riemann-series-';
 // and kept under its own address.
 async function keepTheSite() {
   const cache = await caches.open(CACHE);
-  await Promise.all(FILES.map(async (file) => {
-    const address = new URL(file, self.registration.scope).href;
-    const response = await fetch(address + '?precache=' + VERSION, { cache: 'no-store' });
-    if (!response.ok) throw new Error(file + ': ' + response.status);
-    await cache.put(address, response);
-  }));
+  await Promise.all(
+    FILES.map(async (file) => {
+      const address = new URL(file, self.registration.scope).href;
+      const response = await fetch(address + '?precache=' + VERSION, { cache: 'no-store' });
+      if (!response.ok) throw new Error(file + ': ' + response.status);
+      await cache.put(address, response);
+    }),
+  );
 }
 
 self.addEventListener('install', (event) => {
@@ -27,12 +29,14 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil((async () => {
-    for (const name of await caches.keys()) {
-      if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
-    }
-    await self.clients.claim();
-  })());
+  event.waitUntil(
+    (async () => {
+      for (const name of await caches.keys()) {
+        if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
+      }
+      await self.clients.claim();
+    })(),
+  );
 });
 
 // The kept copy first, the network for anything else; a page address with
@@ -40,11 +44,14 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith((async () => {
-    // Only this version's copy: a worker being replaced finds none.
-    const kept = request.mode === 'navigate'
-      ? await caches.match(new URL('./', self.registration.scope).href, { cacheName: CACHE })
-      : await caches.match(request, { cacheName: CACHE, ignoreSearch: true });
-    return kept || fetch(request);
-  })());
+  event.respondWith(
+    (async () => {
+      // Only this version's copy: a worker being replaced finds none.
+      const kept =
+        request.mode === 'navigate'
+          ? await caches.match(new URL('./', self.registration.scope).href, { cacheName: CACHE })
+          : await caches.match(request, { cacheName: CACHE, ignoreSearch: true });
+      return kept || fetch(request);
+    })(),
+  );
 });

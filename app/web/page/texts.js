@@ -41,9 +41,11 @@ function polishPlural(count, one, few, many) {
 const ENGLISH = {
   static: {
     title: 'Riemann series theorem',
-    intro1: 'The alternating harmonic series 1 − 1/2 + 1/3 − 1/4 + … converges, but not absolutely, so its terms can ' +
+    intro1:
+      'The alternating harmonic series 1 − 1/2 + 1/3 − 1/4 + … converges, but not absolutely, so its terms can ' +
       'be rearranged to converge to any number. Type a target and a tolerance (epsilon) and press',
-    intro2: ': the first 100000 terms are rearranged greedily — positive terms while the running sum is not above the ' +
+    intro2:
+      ': the first 100000 terms are rearranged greedily — positive terms while the running sum is not above the ' +
       'target, then negative terms while it is not below, and so on — until a crossing lands strictly within epsilon ' +
       'of the target or a side runs out of terms. The run writes the same two files as the desktop program, byte for byte.',
     languageLabel: 'Language',
@@ -75,15 +77,23 @@ const ENGLISH = {
   coreFailed: (message) => 'The calculation core could not be loaded: ' + message,
   bytes: (count) => '(' + grouped(count) + ' bytes)',
   endings: {
-    'crossing': 'a crossing of the target landed strictly within epsilon of it',
+    crossing: 'a crossing of the target landed strictly within epsilon of it',
     'positive-terms-used-up': 'the positive terms ran out before a crossing came within epsilon',
     'negative-terms-used-up': 'the negative terms ran out before a crossing came within epsilon',
   },
   noEnding: 'not told by the core',
   runLengths(lengths) {
     if (lengths.runs === 0) return 'no run';
-    return lengths.runs + (lengths.runs === 1 ? ' run' : ' runs') + ': longest ' + lengths.longest +
-      ', shortest ' + lengths.shortest + ', last ' + lengths.last;
+    return (
+      lengths.runs +
+      (lengths.runs === 1 ? ' run' : ' runs') +
+      ': longest ' +
+      lengths.longest +
+      ', shortest ' +
+      lengths.shortest +
+      ', last ' +
+      lengths.last
+    );
   },
   counters: {
     terms: 'Terms written',
@@ -99,45 +109,84 @@ const ENGLISH = {
     notBelow: (tolerance) => ' (not below epsilon, ' + tolerance + ')',
     ending: 'Why the walk ended',
   },
-  plot: (w) => 'The partial sums after each of the ' + w.terms + ' terms, on a logarithmic term axis from 1 to ' +
-    w.terms + ', against the target ' + w.target + ' and the band ' + w.target + ' ± ' + w.tolerance +
-    '. The sums start at ' + w.firstSum + ', cross the target ' + w.crossings + (w.crossings === 1 ? ' time' : ' times') +
-    ' and end at ' + w.finalSum + ', ' + w.distance + ' from the target: ' + w.ending + '.',
+  plot: (w) =>
+    'The partial sums after each of the ' +
+    w.terms +
+    ' terms, on a logarithmic term axis from 1 to ' +
+    w.terms +
+    ', against the target ' +
+    w.target +
+    ' and the band ' +
+    w.target +
+    ' ± ' +
+    w.tolerance +
+    '. The sums start at ' +
+    w.firstSum +
+    ', cross the target ' +
+    w.crossings +
+    (w.crossings === 1 ? ' time' : ' times') +
+    ' and end at ' +
+    w.finalSum +
+    ', ' +
+    w.distance +
+    ' from the target: ' +
+    w.ending +
+    '.',
   leftOut: (count) => ' [… ' + grouped(count) + ' characters left out …] ',
-  reach: (largest) => 'With its 100000 terms the walk reaches targets from about −' + largest + ' to ' + largest +
+  reach: (largest) =>
+    'With its 100000 terms the walk reaches targets from about −' +
+    largest +
+    ' to ' +
+    largest +
     ' (how closely depends on epsilon); beyond that the positive terms run out first.',
   explain: {
-    count: 'The summary counts one term more than the document writes: its count is the numbers of the next ' +
+    count:
+      'The summary counts one term more than the document writes: its count is the numbers of the next ' +
       'positive and the next negative term, added and halved.',
-    labels: 'The summary line is in Polish, as the desktop program writes it: “input” is the target, “suma” the ' +
+    labels:
+      'The summary line is in Polish, as the desktop program writes it: “input” is the target, “suma” the ' +
       'final partial sum, “liczba wyrazow” the number of terms.',
-    negative: 'The target is negative: the walk runs towards its magnitude, and the document shows the negated ' +
+    negative:
+      'The target is negative: the walk runs towards its magnitude, and the document shows the negated ' +
       'series, so that its sums lie around the target.',
-    positiveRanOut: (largest) => 'The positive terms ran out: the first 100000 terms reach no target of magnitude ' +
-      'above about ' + largest + '.',
-    negativeRanOut: 'The negative terms ran out before a crossing came within epsilon: a larger epsilon ends the ' +
-      'walk sooner.',
+    positiveRanOut: (largest) =>
+      'The positive terms ran out: the first 100000 terms reach no target of magnitude ' +
+      'above about ' +
+      largest +
+      '.',
+    negativeRanOut:
+      'The negative terms ran out before a crossing came within epsilon: a larger epsilon ends the ' + 'walk sooner.',
   },
   help: {
     'zero-epsilon': () => 'epsilon must be above zero: type a small positive number such as 0{s}001.',
     'negative-epsilon': () => 'epsilon must be above zero, not negative: type for example 0{s}001.',
-    'overflow': () => 'This number is beyond the largest a double holds (about 1{s}8e308): type a smaller one.',
-    'other-separator': (h) => 'This browser’s language reads numbers with ' +
-      (h.separator === ',' ? 'a comma' : 'a point') + ': type ' + h.suggestion + '.',
-    'empty': (h) => 'The box “' + h.box + '” is empty: type a number such as 1{s}5.',
-    'digits': (h) => 'Type the number in “' + h.box + '” with the digits 0 to 9.',
-    'not-a-number': (h) => 'Type a number in “' + h.box + '”: digits with at most one ' +
-      (h.separator === ',' ? 'comma' : 'point') + ', a sign and an exponent if you like, such as -1{s}25 or 1e-3.',
+    overflow: () => 'This number is beyond the largest a double holds (about 1{s}8e308): type a smaller one.',
+    'other-separator': (h) =>
+      'This browser’s language reads numbers with ' +
+      (h.separator === ',' ? 'a comma' : 'a point') +
+      ': type ' +
+      h.suggestion +
+      '.',
+    empty: (h) => 'The box “' + h.box + '” is empty: type a number such as 1{s}5.',
+    digits: (h) => 'Type the number in “' + h.box + '” with the digits 0 to 9.',
+    'not-a-number': (h) =>
+      'Type a number in “' +
+      h.box +
+      '”: digits with at most one ' +
+      (h.separator === ',' ? 'comma' : 'point') +
+      ', a sign and an exponent if you like, such as -1{s}25 or 1e-3.',
   },
 };
 
 const GERMAN = {
   static: {
     title: 'Riemannscher Umordnungssatz',
-    intro1: 'Die alternierende harmonische Reihe 1 − 1/2 + 1/3 − 1/4 + … konvergiert, aber nicht absolut; darum lassen ' +
+    intro1:
+      'Die alternierende harmonische Reihe 1 − 1/2 + 1/3 − 1/4 + … konvergiert, aber nicht absolut; darum lassen ' +
       'sich ihre Glieder so umordnen, dass sie gegen jede Zahl konvergiert. Geben Sie ein Ziel und eine Toleranz ' +
       '(epsilon) ein und drücken Sie',
-    intro2: ': Die ersten 100000 Glieder werden gierig umgeordnet — positive Glieder, solange die laufende Summe nicht ' +
+    intro2:
+      ': Die ersten 100000 Glieder werden gierig umgeordnet — positive Glieder, solange die laufende Summe nicht ' +
       'über dem Ziel liegt, dann negative, solange sie nicht darunter liegt, und so fort —, bis eine Überquerung echt ' +
       'innerhalb von epsilon um das Ziel landet oder einer Seite die Glieder ausgehen. Der Lauf schreibt dieselben ' +
       'zwei Dateien wie das Desktop-Programm, Byte für Byte.',
@@ -155,7 +204,12 @@ const GERMAN = {
     keyBand: 'Ziel ± epsilon',
     series: 'Die umgeordnete Reihe',
     seriesHint: 'So wie das Dokument sie setzt, eine Zeile des Dokuments je Zeile hier.',
-    points: { ln2: 'ln 2 (die gewöhnliche Reihenfolge)', worst: 'der ungünstigste Fall', largest: 'das größte Dokument', with: 'mit' },
+    points: {
+      ln2: 'ln 2 (die gewöhnliche Reihenfolge)',
+      worst: 'der ungünstigste Fall',
+      largest: 'das größte Dokument',
+      with: 'mit',
+    },
     linkCopied: 'Link kopiert.',
     copyThisLink: 'Diesen Link kopieren:',
     loading: 'Der Rechenkern wird geladen…',
@@ -170,15 +224,23 @@ const GERMAN = {
   coreFailed: (message) => 'Der Rechenkern konnte nicht geladen werden: ' + message,
   bytes: (count) => '(' + grouped(count) + ' Bytes)',
   endings: {
-    'crossing': 'eine Überquerung des Ziels landete echt innerhalb von epsilon',
+    crossing: 'eine Überquerung des Ziels landete echt innerhalb von epsilon',
     'positive-terms-used-up': 'die positiven Glieder gingen aus, bevor eine Überquerung innerhalb von epsilon lag',
     'negative-terms-used-up': 'die negativen Glieder gingen aus, bevor eine Überquerung innerhalb von epsilon lag',
   },
   noEnding: 'vom Kern nicht genannt',
   runLengths(lengths) {
     if (lengths.runs === 0) return 'kein Lauf';
-    return lengths.runs + (lengths.runs === 1 ? ' Lauf' : ' Läufe') + ': längster ' + lengths.longest +
-      ', kürzester ' + lengths.shortest + ', letzter ' + lengths.last;
+    return (
+      lengths.runs +
+      (lengths.runs === 1 ? ' Lauf' : ' Läufe') +
+      ': längster ' +
+      lengths.longest +
+      ', kürzester ' +
+      lengths.shortest +
+      ', letzter ' +
+      lengths.last
+    );
   },
   counters: {
     terms: 'Geschriebene Glieder',
@@ -194,44 +256,84 @@ const GERMAN = {
     notBelow: (tolerance) => ' (nicht unter epsilon, ' + tolerance + ')',
     ending: 'Warum die Umordnung endete',
   },
-  plot: (w) => 'Die Partialsummen nach jedem der ' + w.terms + ' Glieder, auf einer logarithmischen Achse von 1 bis ' +
-    w.terms + ', gegen das Ziel ' + w.target + ' und das Band ' + w.target + ' ± ' + w.tolerance +
-    '. Die Summen beginnen bei ' + w.firstSum + ', überqueren das Ziel ' + w.crossings + '-mal und enden bei ' +
-    w.finalSum + ', ' + w.distance + ' vom Ziel: ' + w.ending + '.',
+  plot: (w) =>
+    'Die Partialsummen nach jedem der ' +
+    w.terms +
+    ' Glieder, auf einer logarithmischen Achse von 1 bis ' +
+    w.terms +
+    ', gegen das Ziel ' +
+    w.target +
+    ' und das Band ' +
+    w.target +
+    ' ± ' +
+    w.tolerance +
+    '. Die Summen beginnen bei ' +
+    w.firstSum +
+    ', überqueren das Ziel ' +
+    w.crossings +
+    '-mal und enden bei ' +
+    w.finalSum +
+    ', ' +
+    w.distance +
+    ' vom Ziel: ' +
+    w.ending +
+    '.',
   leftOut: (count) => ' [… ' + grouped(count) + ' Zeichen ausgelassen …] ',
-  reach: (largest) => 'Mit ihren 100000 Gliedern erreicht die Umordnung Ziele von etwa −' + largest + ' bis ' +
-    largest + ' (wie genau, hängt von epsilon ab); darüber hinaus gehen zuerst die positiven Glieder aus.',
+  reach: (largest) =>
+    'Mit ihren 100000 Gliedern erreicht die Umordnung Ziele von etwa −' +
+    largest +
+    ' bis ' +
+    largest +
+    ' (wie genau, hängt von epsilon ab); darüber hinaus gehen zuerst die positiven Glieder aus.',
   explain: {
-    count: 'Die Zusammenfassung zählt ein Glied mehr, als das Dokument schreibt: Ihre Zahl ist die Summe der Nummern ' +
+    count:
+      'Die Zusammenfassung zählt ein Glied mehr, als das Dokument schreibt: Ihre Zahl ist die Summe der Nummern ' +
       'des nächsten positiven und des nächsten negativen Glieds, halbiert.',
-    labels: 'Die Zusammenfassungszeile ist polnisch, wie das Desktop-Programm sie schreibt: „input“ ist das Ziel, ' +
+    labels:
+      'Die Zusammenfassungszeile ist polnisch, wie das Desktop-Programm sie schreibt: „input“ ist das Ziel, ' +
       '„suma“ die letzte Partialsumme, „liczba wyrazow“ die Zahl der Glieder.',
-    negative: 'Das Ziel ist negativ: Die Umordnung läuft auf seinen Betrag zu, und das Dokument zeigt die negierte ' +
+    negative:
+      'Das Ziel ist negativ: Die Umordnung läuft auf seinen Betrag zu, und das Dokument zeigt die negierte ' +
       'Reihe, sodass ihre Summen um das Ziel liegen.',
-    positiveRanOut: (largest) => 'Die positiven Glieder gingen aus: Die ersten 100000 Glieder erreichen kein Ziel, ' +
-      'dessen Betrag über etwa ' + largest + ' liegt.',
-    negativeRanOut: 'Die negativen Glieder gingen aus, bevor eine Überquerung innerhalb von epsilon lag: Ein größeres ' +
+    positiveRanOut: (largest) =>
+      'Die positiven Glieder gingen aus: Die ersten 100000 Glieder erreichen kein Ziel, ' +
+      'dessen Betrag über etwa ' +
+      largest +
+      ' liegt.',
+    negativeRanOut:
+      'Die negativen Glieder gingen aus, bevor eine Überquerung innerhalb von epsilon lag: Ein größeres ' +
       'epsilon beendet die Umordnung früher.',
   },
   help: {
     'zero-epsilon': () => 'epsilon muss größer als null sein: Geben Sie eine kleine positive Zahl ein, etwa 0{s}001.',
     'negative-epsilon': () => 'epsilon muss größer als null sein, nicht negativ: Geben Sie zum Beispiel 0{s}001 ein.',
-    'overflow': () => 'Diese Zahl ist größer als die größte, die ein double fasst (etwa 1{s}8e308): Geben Sie eine kleinere ein.',
-    'other-separator': (h) => 'Die Sprache dieses Browsers liest Zahlen mit ' +
-      (h.separator === ',' ? 'Komma' : 'Punkt') + ': Geben Sie ' + h.suggestion + ' ein.',
-    'empty': (h) => 'Das Feld „' + h.box + '“ ist leer: Geben Sie eine Zahl ein, etwa 1{s}5.',
-    'digits': (h) => 'Geben Sie die Zahl in „' + h.box + '“ mit den Ziffern 0 bis 9 ein.',
-    'not-a-number': (h) => 'Geben Sie in „' + h.box + '“ eine Zahl ein: Ziffern mit höchstens einem ' +
-      (h.separator === ',' ? 'Komma' : 'Punkt') + ', nach Belieben ein Vorzeichen und ein Exponent, etwa -1{s}25 oder 1e-3.',
+    overflow: () =>
+      'Diese Zahl ist größer als die größte, die ein double fasst (etwa 1{s}8e308): Geben Sie eine kleinere ein.',
+    'other-separator': (h) =>
+      'Die Sprache dieses Browsers liest Zahlen mit ' +
+      (h.separator === ',' ? 'Komma' : 'Punkt') +
+      ': Geben Sie ' +
+      h.suggestion +
+      ' ein.',
+    empty: (h) => 'Das Feld „' + h.box + '“ ist leer: Geben Sie eine Zahl ein, etwa 1{s}5.',
+    digits: (h) => 'Geben Sie die Zahl in „' + h.box + '“ mit den Ziffern 0 bis 9 ein.',
+    'not-a-number': (h) =>
+      'Geben Sie in „' +
+      h.box +
+      '“ eine Zahl ein: Ziffern mit höchstens einem ' +
+      (h.separator === ',' ? 'Komma' : 'Punkt') +
+      ', nach Belieben ein Vorzeichen und ein Exponent, etwa -1{s}25 oder 1e-3.',
   },
 };
 
 const POLISH = {
   static: {
     title: 'Twierdzenie Riemanna o szeregach',
-    intro1: 'Naprzemienny szereg harmoniczny 1 − 1/2 + 1/3 − 1/4 + … jest zbieżny, ale nie bezwzględnie, więc jego ' +
+    intro1:
+      'Naprzemienny szereg harmoniczny 1 − 1/2 + 1/3 − 1/4 + … jest zbieżny, ale nie bezwzględnie, więc jego ' +
       'wyrazy można przestawić tak, by zbiegał do dowolnej liczby. Wpisz cel i tolerancję (epsilon) i naciśnij',
-    intro2: ': pierwsze 100000 wyrazów jest przestawianych zachłannie — wyrazy dodatnie, dopóki suma częściowa nie ' +
+    intro2:
+      ': pierwsze 100000 wyrazów jest przestawianych zachłannie — wyrazy dodatnie, dopóki suma częściowa nie ' +
       'przekracza celu, potem ujemne, dopóki nie spadnie poniżej niego, i tak dalej — aż przejście przez cel wypadnie ' +
       'ściśle bliżej niż epsilon albo skończą się wyrazy jednego znaku. Obliczenie zapisuje te same dwa pliki co ' +
       'program okienkowy, bajt w bajt.',
@@ -260,20 +362,29 @@ const POLISH = {
     return 'Liczby są czytane z ' + name + ' jako separatorem dziesiętnym (' + from + ').';
   },
   calculating: 'Obliczanie…',
-  done: (terms) => 'Gotowe: zapisano ' + terms + ' ' + polishPlural(terms, 'wyraz', 'wyrazy', 'wyrazów') +
-    '. Wynik jest poniżej.',
+  done: (terms) =>
+    'Gotowe: zapisano ' + terms + ' ' + polishPlural(terms, 'wyraz', 'wyrazy', 'wyrazów') + '. Wynik jest poniżej.',
   coreFailed: (message) => 'Nie udało się załadować rdzenia obliczeń: ' + message,
   bytes: (count) => '(' + grouped(count) + ' ' + polishPlural(count, 'bajt', 'bajty', 'bajtów') + ')',
   endings: {
-    'crossing': 'przejście przez cel wypadło ściśle bliżej niż epsilon',
+    crossing: 'przejście przez cel wypadło ściśle bliżej niż epsilon',
     'positive-terms-used-up': 'wyrazy dodatnie skończyły się, zanim przejście wypadło bliżej niż epsilon',
     'negative-terms-used-up': 'wyrazy ujemne skończyły się, zanim przejście wypadło bliżej niż epsilon',
   },
   noEnding: 'rdzeń tego nie podał',
   runLengths(lengths) {
     if (lengths.runs === 0) return 'brak serii';
-    return lengths.runs + ' ' + polishPlural(lengths.runs, 'seria', 'serie', 'serii') + ': najdłuższa ' +
-      lengths.longest + ', najkrótsza ' + lengths.shortest + ', ostatnia ' + lengths.last;
+    return (
+      lengths.runs +
+      ' ' +
+      polishPlural(lengths.runs, 'seria', 'serie', 'serii') +
+      ': najdłuższa ' +
+      lengths.longest +
+      ', najkrótsza ' +
+      lengths.shortest +
+      ', ostatnia ' +
+      lengths.last
+    );
   },
   counters: {
     terms: 'Zapisane wyrazy',
@@ -289,35 +400,74 @@ const POLISH = {
     notBelow: (tolerance) => ' (nie poniżej epsilon, ' + tolerance + ')',
     ending: 'Dlaczego przestawianie się skończyło',
   },
-  plot: (w) => 'Sumy częściowe po każdym z ' + w.terms + ' wyrazów, na logarytmicznej osi od 1 do ' + w.terms +
-    ', wobec celu ' + w.target + ' i pasma ' + w.target + ' ± ' + w.tolerance + '. Sumy zaczynają się od ' +
-    w.firstSum + ', przechodzą przez cel ' + w.crossings + ' ' + polishPlural(w.crossings, 'raz', 'razy', 'razy') +
-    ' i kończą na ' + w.finalSum + ', ' + w.distance + ' od celu: ' + w.ending + '.',
+  plot: (w) =>
+    'Sumy częściowe po każdym z ' +
+    w.terms +
+    ' wyrazów, na logarytmicznej osi od 1 do ' +
+    w.terms +
+    ', wobec celu ' +
+    w.target +
+    ' i pasma ' +
+    w.target +
+    ' ± ' +
+    w.tolerance +
+    '. Sumy zaczynają się od ' +
+    w.firstSum +
+    ', przechodzą przez cel ' +
+    w.crossings +
+    ' ' +
+    polishPlural(w.crossings, 'raz', 'razy', 'razy') +
+    ' i kończą na ' +
+    w.finalSum +
+    ', ' +
+    w.distance +
+    ' od celu: ' +
+    w.ending +
+    '.',
   leftOut: (count) => ' [… pominięto ' + grouped(count) + ' ' + polishPlural(count, 'znak', 'znaki', 'znaków') + ' …] ',
-  reach: (largest) => 'Mając 100000 wyrazów, przestawianie osiąga cele od około −' + largest + ' do ' + largest +
+  reach: (largest) =>
+    'Mając 100000 wyrazów, przestawianie osiąga cele od około −' +
+    largest +
+    ' do ' +
+    largest +
     ' (jak dokładnie, zależy od epsilon); dalej najpierw kończą się wyrazy dodatnie.',
   explain: {
-    count: 'Podsumowanie liczy o jeden wyraz więcej, niż zapisuje dokument: jego liczba to suma numerów następnego ' +
+    count:
+      'Podsumowanie liczy o jeden wyraz więcej, niż zapisuje dokument: jego liczba to suma numerów następnego ' +
       'wyrazu dodatniego i następnego ujemnego, podzielona przez dwa.',
-    labels: 'Wiersz podsumowania jest po polsku, tak jak zapisuje go program okienkowy: „input” to cel, „suma” to ' +
+    labels:
+      'Wiersz podsumowania jest po polsku, tak jak zapisuje go program okienkowy: „input” to cel, „suma” to ' +
       'ostatnia suma częściowa, „liczba wyrazow” to liczba wyrazów.',
-    negative: 'Cel jest ujemny: przestawianie zmierza do jego wartości bezwzględnej, a dokument pokazuje szereg ze ' +
+    negative:
+      'Cel jest ujemny: przestawianie zmierza do jego wartości bezwzględnej, a dokument pokazuje szereg ze ' +
       'zmienionym znakiem, tak że jego sumy leżą wokół celu.',
-    positiveRanOut: (largest) => 'Wyrazy dodatnie się skończyły: pierwsze 100000 wyrazów nie osiąga celu o wartości ' +
-      'bezwzględnej większej niż około ' + largest + '.',
-    negativeRanOut: 'Wyrazy ujemne skończyły się, zanim przejście wypadło bliżej niż epsilon: większe epsilon kończy ' +
+    positiveRanOut: (largest) =>
+      'Wyrazy dodatnie się skończyły: pierwsze 100000 wyrazów nie osiąga celu o wartości ' +
+      'bezwzględnej większej niż około ' +
+      largest +
+      '.',
+    negativeRanOut:
+      'Wyrazy ujemne skończyły się, zanim przejście wypadło bliżej niż epsilon: większe epsilon kończy ' +
       'przestawianie wcześniej.',
   },
   help: {
     'zero-epsilon': () => 'epsilon musi być większe od zera: wpisz małą liczbę dodatnią, na przykład 0{s}001.',
     'negative-epsilon': () => 'epsilon musi być większe od zera, a nie ujemne: wpisz na przykład 0{s}001.',
-    'overflow': () => 'Ta liczba przekracza największą, jaką mieści double (około 1{s}8e308): wpisz mniejszą.',
-    'other-separator': (h) => 'Język tej przeglądarki czyta liczby z ' +
-      (h.separator === ',' ? 'przecinkiem' : 'kropką') + ': wpisz ' + h.suggestion + '.',
-    'empty': (h) => 'Pole „' + h.box + '” jest puste: wpisz liczbę, na przykład 1{s}5.',
-    'digits': (h) => 'Wpisz liczbę w „' + h.box + '” cyframi od 0 do 9.',
-    'not-a-number': (h) => 'Wpisz liczbę w „' + h.box + '”: cyfry z co najwyżej jednym ' +
-      (h.separator === ',' ? 'przecinkiem' : 'kropką') + ', jeśli chcesz, ze znakiem i wykładnikiem, na przykład -1{s}25 lub 1e-3.',
+    overflow: () => 'Ta liczba przekracza największą, jaką mieści double (około 1{s}8e308): wpisz mniejszą.',
+    'other-separator': (h) =>
+      'Język tej przeglądarki czyta liczby z ' +
+      (h.separator === ',' ? 'przecinkiem' : 'kropką') +
+      ': wpisz ' +
+      h.suggestion +
+      '.',
+    empty: (h) => 'Pole „' + h.box + '” jest puste: wpisz liczbę, na przykład 1{s}5.',
+    digits: (h) => 'Wpisz liczbę w „' + h.box + '” cyframi od 0 do 9.',
+    'not-a-number': (h) =>
+      'Wpisz liczbę w „' +
+      h.box +
+      '”: cyfry z co najwyżej jednym ' +
+      (h.separator === ',' ? 'przecinkiem' : 'kropką') +
+      ', jeśli chcesz, ze znakiem i wykładnikiem, na przykład -1{s}25 lub 1e-3.',
   },
 };
 
@@ -364,8 +514,17 @@ export function wordsFor(language, separator) {
         [c.negativeRuns, table.runLengths(walk.negativeRuns)],
         [c.finalSum, number(walk.finalSum)],
         // A run by pattern has no epsilon: its distance stands beside the predicted one.
-        ...(walk.pattern ? [] : [[c.distance, roughly(walk.distance) +
-          (walk.distance < walk.tolerance ? c.below(number(walk.tolerance)) : c.notBelow(number(walk.tolerance)))]]),
+        ...(walk.pattern
+          ? []
+          : [
+              [
+                c.distance,
+                roughly(walk.distance) +
+                  (walk.distance < walk.tolerance
+                    ? c.below(number(walk.tolerance))
+                    : c.notBelow(number(walk.tolerance))),
+              ],
+            ]),
         [c.ending, endingText(walk)],
       ];
     },
@@ -387,8 +546,15 @@ export function wordsFor(language, separator) {
     explanations(walk, largest) {
       const e = table.explain;
       // A run by pattern has no target: nothing negative typed, nothing out of reach.
-      if (walk.pattern) return [['count', e.count], ['labels', pattern.labels]];
-      const lines = [['count', e.count], ['labels', e.labels]];
+      if (walk.pattern)
+        return [
+          ['count', e.count],
+          ['labels', pattern.labels],
+        ];
+      const lines = [
+        ['count', e.count],
+        ['labels', e.labels],
+      ];
       if (walk.target < 0) lines.push(['negative', e.negative]);
       if (walk.ending === 'positive-terms-used-up') {
         lines.push(['ran-out', e.positiveRanOut(number(Number(largest.toPrecision(3))))]);
@@ -401,9 +567,9 @@ export function wordsFor(language, separator) {
   };
 }
 
-const DIALOG_LIMIT = 400;   // characters of a failure text the dialog shows whole
-const DIALOG_HEAD = 240;    // of a longer one, its start
-const DIALOG_TAIL = 100;    // and its end
+const DIALOG_LIMIT = 400; // characters of a failure text the dialog shows whole
+const DIALOG_HEAD = 240; // of a longer one, its start
+const DIALOG_TAIL = 100; // and its end
 
 // Cuts a string before `at`, not between the two halves of a surrogate pair.
 function cutAt(text, at) {

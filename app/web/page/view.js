@@ -39,17 +39,17 @@ export const view = {
 };
 
 export const page = {
-  calculation: null,   // the core in its worker, once loaded
+  calculation: null, // the core in its worker, once loaded
   largestReachableMagnitude: NaN,
-  presses: 0,          // the number of the latest press; an earlier one's result is not shown
+  presses: 0, // the number of the latest press; an earlier one's result is not shown
   separator: '.',
-  language: '',        // the browser's first language, which gives the separator
-  words: null,         // the page's texts in its language (texts.js wordsFor)
-  languageRead: null,  // resolves once the reader's language and separator are read, after start-up
-  failure: null,       // the failure shown: {text, help}
-  offlineCopy: null,   // the service worker's registration, once asked for
-  libraries: { plot: null, typesetter: null, prefetched: false },   // fetched when the form is first used
-  shown: null,       // what is on screen of the last good run: {run, walk, urls, ...each view's own}
+  language: '', // the browser's first language, which gives the separator
+  words: null, // the page's texts in its language (texts.js wordsFor)
+  languageRead: null, // resolves once the reader's language and separator are read, after start-up
+  failure: null, // the failure shown: {text, help}
+  offlineCopy: null, // the service worker's registration, once asked for
+  libraries: { plot: null, typesetter: null, prefetched: false }, // fetched when the form is first used
+  shown: null, // what is on screen of the last good run: {run, walk, urls, ...each view's own}
   focusBeforeFailure: null,
 };
 

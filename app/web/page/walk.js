@@ -39,7 +39,8 @@ export function describeTheWalk(run) {
   let runLength = 0;
   for (let step = 0; step < terms; ++step) {
     const positive = (indices[step] & 1) === 1;
-    if (positive) walk.positive += 1; else walk.negative += 1;
+    if (positive) walk.positive += 1;
+    else walk.negative += 1;
     if (positive === runIsPositive) {
       runLength += 1;
     } else {

@@ -13,7 +13,7 @@ import { ENDING_TEXTS, shortenedForTheDialog } from '../../../app/web/page/texts
 const RearrangeCore = createRequire(import.meta.url)('../../../app/web/core.js');
 const ascii = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0));
 
-test('the reader\'s language: the first of the browser\'s list, else its one language', () => {
+test("the reader's language: the first of the browser's list, else its one language", () => {
   const cases = [
     { name: 'a list', languages: ['pl-PL', 'en-US'], language: 'en-US', expected: 'pl-PL' },
     { name: 'an empty list', languages: [], language: 'de-DE', expected: 'de-DE' },
@@ -36,11 +36,19 @@ test('the decimal separator: one ASCII byte as Intl writes it, else the point', 
   ];
   for (const row of cases) assert.equal(decimalSeparatorOf(row.language), row.expected, row.language);
   // The row above tests something only if this node writes ar-EG's separator as U+066B.
-  assert.equal(new Intl.NumberFormat('ar-EG').formatToParts(1.5).find((part) => part.type === 'decimal').value, '\u066b');
+  assert.equal(
+    new Intl.NumberFormat('ar-EG').formatToParts(1.5).find((part) => part.type === 'decimal').value,
+    '\u066b',
+  );
 });
 
 test('counts are grouped by threes with narrow spaces', () => {
-  const cases = [[0, '0'], [999, '999'], [1000, '1\u202f000'], [2345678, '2\u202f345\u202f678']];
+  const cases = [
+    [0, '0'],
+    [999, '999'],
+    [1000, '1\u202f000'],
+    [2345678, '2\u202f345\u202f678'],
+  ];
   for (const [value, expected] of cases) assert.equal(grouped(value), expected);
 });
 
@@ -48,31 +56,60 @@ test('counts are grouped by threes with narrow spaces', () => {
 function walkOf(indices, sums, target, tolerance = 0.1, ending = 'crossing') {
   return describeTheWalk({
     steps: { indices: Int32Array.from(indices), sums: Float64Array.from(sums) },
-    target, tolerance, ending,
+    target,
+    tolerance,
+    ending,
   });
 }
 
-test('the walk\'s summary: terms, sides, crossings, runs, ends', async (t) => {
+test("the walk's summary: terms, sides, crossings, runs, ends", async (t) => {
   const cases = [
     {
       name: 'no step',
       walk: walkOf([], [], 1),
-      expected: { terms: 0, positive: 0, negative: 0, crossings: 0, firstSum: 0, finalSum: 0, distance: 1,
-        positiveRuns: { runs: 0, longest: 0, shortest: 0, last: 0 }, negativeRuns: { runs: 0, longest: 0, shortest: 0, last: 0 } },
+      expected: {
+        terms: 0,
+        positive: 0,
+        negative: 0,
+        crossings: 0,
+        firstSum: 0,
+        finalSum: 0,
+        distance: 1,
+        positiveRuns: { runs: 0, longest: 0, shortest: 0, last: 0 },
+        negativeRuns: { runs: 0, longest: 0, shortest: 0, last: 0 },
+      },
     },
     {
       // 1, 1+1/3, 1+1/3-1/2, +1/5: crosses 1.2 up, then down.
       name: 'two crossings of 1.2',
       walk: walkOf([1, 3, 2, 5], [1, 4 / 3, 5 / 6, 31 / 30], 1.2),
-      expected: { terms: 4, positive: 3, negative: 1, crossings: 2, firstSum: 1, finalSum: 31 / 30, distance: Math.abs(31 / 30 - 1.2),
-        positiveRuns: { runs: 2, longest: 2, shortest: 1, last: 1 }, negativeRuns: { runs: 1, longest: 1, shortest: 1, last: 1 } },
+      expected: {
+        terms: 4,
+        positive: 3,
+        negative: 1,
+        crossings: 2,
+        firstSum: 1,
+        finalSum: 31 / 30,
+        distance: Math.abs(31 / 30 - 1.2),
+        positiveRuns: { runs: 2, longest: 2, shortest: 1, last: 1 },
+        negativeRuns: { runs: 1, longest: 1, shortest: 1, last: 1 },
+      },
     },
     {
       // A negative target: the sums come negated, around the target.
       name: 'a negative target',
       walk: walkOf([1, 2, 4], [-1, -0.5, -0.25], -0.6),
-      expected: { terms: 3, positive: 1, negative: 2, crossings: 2, firstSum: -1, finalSum: -0.25, distance: Math.abs(-0.25 + 0.6),
-        positiveRuns: { runs: 1, longest: 1, shortest: 1, last: 1 }, negativeRuns: { runs: 1, longest: 2, shortest: 2, last: 2 } },
+      expected: {
+        terms: 3,
+        positive: 1,
+        negative: 2,
+        crossings: 2,
+        firstSum: -1,
+        finalSum: -0.25,
+        distance: Math.abs(-0.25 + 0.6),
+        positiveRuns: { runs: 1, longest: 1, shortest: 1, last: 1 },
+        negativeRuns: { runs: 1, longest: 2, shortest: 2, last: 2 },
+      },
     },
   ];
   for (const row of cases) {
@@ -84,11 +121,14 @@ test('the walk\'s summary: terms, sides, crossings, runs, ends', async (t) => {
   }
 });
 
-test('the thinning keeps every sum of a narrow window and each column\'s extremes of a wide one', async (t) => {
+test("the thinning keeps every sum of a narrow window and each column's extremes of a wide one", async (t) => {
   const sums = Float64Array.from({ length: 5000 }, (_, at) => Math.sin(at) / (at + 1));
   await t.test('a window narrower than four sums a column: every sum, one beyond each end', () => {
     const [terms, values] = thinnedSums(sums, sums.length, 10, 20, 100);
-    assert.deepEqual([...terms], Array.from({ length: 13 }, (_, k) => 9 + k));
+    assert.deepEqual(
+      [...terms],
+      Array.from({ length: 13 }, (_, k) => 9 + k),
+    );
     assert.deepEqual([...values], [...sums.slice(8, 21)]);
   });
   await t.test('the first and the last term of the whole walk are drawn with their sums', () => {
@@ -97,7 +137,7 @@ test('the thinning keeps every sum of a narrow window and each column\'s extreme
     assert.deepEqual([terms[0], values[0]], [1, sums[0]]);
     assert.deepEqual([terms[terms.length - 1], values[values.length - 1]], [sums.length, sums[sums.length - 1]]);
     for (let k = 1; k < terms.length; ++k) assert.ok(terms[k] > terms[k - 1], 'term numbers rise');
-    for (let k = 0; k < terms.length; ++k) assert.equal(values[k], sums[terms[k] - 1], 'each value is its term\'s sum');
+    for (let k = 0; k < terms.length; ++k) assert.equal(values[k], sums[terms[k] - 1], "each value is its term's sum");
   });
   await t.test('the lowest and the highest sum are among those drawn', () => {
     const [, values] = thinnedSums(sums, sums.length, 1, sums.length, 100);
@@ -109,32 +149,48 @@ test('the thinning keeps every sum of a narrow window and each column\'s extreme
     assert.equal(terms[terms.length - 1], 15);
   });
   await t.test('a window beyond the drawn terms is empty', () => {
-    assert.deepEqual(thinnedSums(sums, 5, 100, 200, 100).map((part) => part.length), [0, 0]);
+    assert.deepEqual(
+      thinnedSums(sums, 5, 100, 200, 100).map((part) => part.length),
+      [0, 0],
+    );
   });
 });
 
 test('the document\'s displays: the text between "$$" marks, the breaks\' blanks left out', async (t) => {
   const cases = [
     { name: 'no display', document: 'abc $x$ def', expected: [] },
-    { name: 'one display', document: 'pre\r\n$$\r\n1 = {1 \\over 1}\r\n$$\r\nend', expected: [['1 = {1 \\over 1}', 1]] },
+    {
+      name: 'one display',
+      document: 'pre\r\n$$\r\n1 = {1 \\over 1}\r\n$$\r\nend',
+      expected: [['1 = {1 \\over 1}', 1]],
+    },
     {
       name: 'a break between two lines',
       document: '$$\r\nt = {1 \\over 1}+{1 \\over 3}$$\r\n  \r\n$$-{1 \\over 2}\\ldots$$',
-      expected: [['t = {1 \\over 1}+{1 \\over 3}', 2], ['-{1 \\over 2}\\ldots', 1]],
+      expected: [
+        ['t = {1 \\over 1}+{1 \\over 3}', 2],
+        ['-{1 \\over 2}\\ldots', 1],
+      ],
     },
     { name: 'a lone "$" is no mark', document: '$$a$b$$', expected: [['a$b', 0]] },
   ];
   for (const row of cases) {
     await t.test(row.name, () => {
       const displays = displaysOf(ascii(row.document)).map((display) => readDisplay(display, RearrangeCore.asciiText));
-      assert.deepEqual(displays.map((display) => [display.latex, display.terms]), row.expected);
+      assert.deepEqual(
+        displays.map((display) => [display.latex, display.terms]),
+        row.expected,
+      );
     });
   }
 });
 
-test('one name per thing across the core\'s boundary', () => {
-  assert.deepEqual(Object.keys(ENDING_TEXTS).sort(), [...RearrangeCore.ENDINGS].sort(),
-    'every ending the core names has a text, and no other');
+test("one name per thing across the core's boundary", () => {
+  assert.deepEqual(
+    Object.keys(ENDING_TEXTS).sort(),
+    [...RearrangeCore.ENDINGS].sort(),
+    'every ending the core names has a text, and no other',
+  );
   assert.equal(RearrangeCore.DOCUMENT, 'sum_rearranged.tex');
   assert.equal(RearrangeCore.SUMMARY, 'suma_r.txt');
   assert.equal(RearrangeCore.asciiText(ascii('a\r\nb')), 'a\r\nb');
@@ -160,7 +216,7 @@ test('a failure text too long for the dialog keeps its start and end, and says h
     },
   ];
   for (const row of cases) await t.test(row.name, () => assert.equal(shortenedForTheDialog(row.text), row.expected));
-  await t.test('five megabytes: the desktop\'s message, its middle left out', () => {
+  await t.test("five megabytes: the desktop's message, its middle left out", () => {
     const typed = '7'.repeat(5 * 1024 * 1024);
     const shown = shortenedForTheDialog(message(typed));
     assert.ok(shown.length < 500, String(shown.length));
@@ -172,9 +228,19 @@ test('the address holds the two texts as typed, and reads them back', async (t) 
   const { addressFor, textsOf } = await import('../../../app/web/page/address.js');
   const pairs = [
     { name: 'a comma', target: '0,5', epsilon: '1e-13', address: '#target=0,5&epsilon=1e-13' },
-    { name: 'a sign and blanks', target: ' +5,E-1 ', epsilon: '-0.001', address: '#target=%20%2B5,E-1%20&epsilon=-0.001' },
+    {
+      name: 'a sign and blanks',
+      target: ' +5,E-1 ',
+      epsilon: '-0.001',
+      address: '#target=%20%2B5,E-1%20&epsilon=-0.001',
+    },
     { name: 'empty texts', target: '', epsilon: '', address: '#target=&epsilon=' },
-    { name: 'the marks of an address', target: 'a&b=c#d', epsilon: '100%', address: '#target=a%26b%3Dc%23d&epsilon=100%25' },
+    {
+      name: 'the marks of an address',
+      target: 'a&b=c#d',
+      epsilon: '100%',
+      address: '#target=a%26b%3Dc%23d&epsilon=100%25',
+    },
     { name: 'beyond ASCII', target: 'zł', epsilon: '١', address: '#target=z%C5%82&epsilon=%D9%A1' },
   ];
   for (const row of pairs) {
@@ -196,18 +262,50 @@ test('the help for a failure: what was wrong, from the message and the texts', a
   const { helpFor } = await import('../../../app/web/page/help.js');
   const conversion = (typed) => "'" + typed + "' is not a valid floating point value.";
   const cases = [
-    { name: 'epsilon zero', args: ['Floating point division by zero.', '1', '0', '.'], kind: 'zero-epsilon', box: 'epsilon' },
-    { name: 'epsilon negative', args: ['Invalid floating point operation.', '1', '-1', '.'], kind: 'negative-epsilon', box: 'epsilon' },
+    {
+      name: 'epsilon zero',
+      args: ['Floating point division by zero.', '1', '0', '.'],
+      kind: 'zero-epsilon',
+      box: 'epsilon',
+    },
+    {
+      name: 'epsilon negative',
+      args: ['Invalid floating point operation.', '1', '-1', '.'],
+      kind: 'negative-epsilon',
+      box: 'epsilon',
+    },
     { name: 'beyond a double', args: ['Floating point overflow.', '1e400', '1', '.'], kind: 'overflow', box: '' },
-    { name: 'a point where a comma is read', args: [conversion('0.5'), '0.5', '1', ','], kind: 'other-separator', box: 'Number', suggestion: '0,5' },
-    { name: 'a comma where a point is read, in epsilon', args: [conversion(' 1,5e-3 '), '1', ' 1,5e-3 ', '.'], kind: 'other-separator', box: 'epsilon', suggestion: '1.5e-3' },
-    { name: 'the other mark but still no number', args: [conversion('1.2.3'), '1.2.3', '1', ','], kind: 'not-a-number', box: 'Number' },
+    {
+      name: 'a point where a comma is read',
+      args: [conversion('0.5'), '0.5', '1', ','],
+      kind: 'other-separator',
+      box: 'Number',
+      suggestion: '0,5',
+    },
+    {
+      name: 'a comma where a point is read, in epsilon',
+      args: [conversion(' 1,5e-3 '), '1', ' 1,5e-3 ', '.'],
+      kind: 'other-separator',
+      box: 'epsilon',
+      suggestion: '1.5e-3',
+    },
+    {
+      name: 'the other mark but still no number',
+      args: [conversion('1.2.3'), '1.2.3', '1', ','],
+      kind: 'not-a-number',
+      box: 'Number',
+    },
     { name: 'an empty box', args: [conversion(''), '', '1', '.'], kind: 'empty', box: 'Number' },
     { name: 'blanks only, in epsilon', args: [conversion('   '), '1', '   ', ','], kind: 'empty', box: 'epsilon' },
     { name: 'Arabic-Indic digits', args: [conversion('١٫٥'), '١٫٥', '1', '.'], kind: 'digits', box: 'Number' },
     { name: 'fullwidth digits', args: [conversion('１'), '1', '１', '.'], kind: 'digits', box: 'epsilon' },
     { name: 'letters', args: [conversion('abc'), 'abc', '1', '.'], kind: 'not-a-number', box: 'Number' },
-    { name: 'the same text in both boxes: the Number box, read first', args: [conversion('x'), 'x', 'x', '.'], kind: 'not-a-number', box: 'Number' },
+    {
+      name: 'the same text in both boxes: the Number box, read first',
+      args: [conversion('x'), 'x', 'x', '.'],
+      kind: 'not-a-number',
+      box: 'Number',
+    },
     { name: 'a file failure: nothing to add', args: ['File access denied.', '1', '1', '.'], kind: null },
   ];
   for (const row of cases) {
@@ -222,27 +320,47 @@ test('the help for a failure: what was wrong, from the message and the texts', a
   }
 });
 
-test('the page\'s languages: chosen from the browser\'s list, every text in each, numbers with the separator', async (t) => {
-  const { pageLanguageOf, wordsFor, numberText, roughlyText, LANGUAGES } = await import('../../../app/web/page/texts.js');
+test("the page's languages: chosen from the browser's list, every text in each, numbers with the separator", async (t) => {
+  const { pageLanguageOf, wordsFor, numberText, roughlyText, LANGUAGES } =
+    await import('../../../app/web/page/texts.js');
   await t.test('the first language the page has texts in', () => {
     const cases = [
-      [['de-DE', 'en-US'], 'de'], [['fr-FR', 'pl'], 'pl'], [['fr-FR', 'ar-EG'], 'en'], [[], 'en'], [undefined, 'en'],
-      [['DE-at'], 'de'], [['english'], 'en'],
+      [['de-DE', 'en-US'], 'de'],
+      [['fr-FR', 'pl'], 'pl'],
+      [['fr-FR', 'ar-EG'], 'en'],
+      [[], 'en'],
+      [undefined, 'en'],
+      [['DE-at'], 'de'],
+      [['english'], 'en'],
     ];
     for (const [languages, expected] of cases) assert.equal(pageLanguageOf(languages), expected, String(languages));
   });
   await t.test('numbers: the shortest text that reads back, with the separator', () => {
     const cases = [
-      [1.618033989, ',', '1,618033989'], [1.618033989 + 0.001, '.', '1.6190339889999998'], [8.97e-15, ',', '8,97e-15'],
-      [-0.5, ',', '-0,5'], [10, ',', '10'], [NaN, ',', '—'], [Infinity, '.', '—'],
+      [1.618033989, ',', '1,618033989'],
+      [1.618033989 + 0.001, '.', '1.6190339889999998'],
+      [8.97e-15, ',', '8,97e-15'],
+      [-0.5, ',', '-0,5'],
+      [10, ',', '10'],
+      [NaN, ',', '—'],
+      [Infinity, '.', '—'],
     ];
     for (const [value, separator, expected] of cases) assert.equal(numberText(value, separator), expected);
     assert.equal(roughlyText(0.0000967098123, ','), '0,0000967098');
   });
   const walk = {
-    terms: 18, target: -1.618033989, tolerance: 0.001, positive: 16, negative: 2, crossings: 1, firstSum: -1,
-    finalSum: -1.6181306988220232, distance: 0.0000967, ending: 'crossing',
-    positiveRuns: { runs: 2, longest: 6, shortest: 4, last: 6 }, negativeRuns: { runs: 0, longest: 0, shortest: 0, last: 0 },
+    terms: 18,
+    target: -1.618033989,
+    tolerance: 0.001,
+    positive: 16,
+    negative: 2,
+    crossings: 1,
+    firstSum: -1,
+    finalSum: -1.6181306988220232,
+    distance: 0.0000967,
+    ending: 'crossing',
+    positiveRuns: { runs: 2, longest: 6, shortest: 4, last: 6 },
+    negativeRuns: { runs: 0, longest: 0, shortest: 0, last: 0 },
   };
   const english = wordsFor('en', ',');
   await t.test('each language has every text English has, and writes the separator', () => {
@@ -252,19 +370,40 @@ test('the page\'s languages: chosen from the browser\'s list, every text in each
       assert.deepEqual(Object.keys(words.static).sort(), Object.keys(english.static).sort(), language);
       assert.equal(words.counterRows(walk).length, english.counterRows(walk).length);
       for (const [name, value] of words.counterRows(walk)) assert.ok(name && value, language + ': ' + name);
-      assert.ok(words.plotDescription(walk).includes('-1,618033989 ± 0,001'), language + ': ' + words.plotDescription(walk));
+      assert.ok(
+        words.plotDescription(walk).includes('-1,618033989 ± 0,001'),
+        language + ': ' + words.plotDescription(walk),
+      );
       assert.ok(!/\d\.\d/.test(words.plotDescription(walk)), language + ': a point in ' + words.plotDescription(walk));
-      for (const kind of ['zero-epsilon', 'negative-epsilon', 'overflow', 'other-separator', 'empty', 'digits', 'not-a-number']) {
+      for (const kind of [
+        'zero-epsilon',
+        'negative-epsilon',
+        'overflow',
+        'other-separator',
+        'empty',
+        'digits',
+        'not-a-number',
+      ]) {
         const line = words.help({ kind, box: 'Number', separator: ',', suggestion: '0,5' });
         assert.ok(line && !line.includes('{s}') && !/\d\.\d/.test(line), language + ' ' + kind + ': ' + line);
       }
       assert.ok(words.reach(6.391594152724022).includes('6,39'), language);
-      assert.deepEqual(words.explanations(walk, 6.39).map(([key]) => key), ['count', 'labels', 'negative']);
+      assert.deepEqual(
+        words.explanations(walk, 6.39).map(([key]) => key),
+        ['count', 'labels', 'negative'],
+      );
     }
   });
   await t.test('Polish counts take their plural', () => {
     const polish = wordsFor('pl', ',');
-    const cases = [[1, '(1 bajt)'], [3, '(3 bajty)'], [5, '(5 bajtów)'], [12, '(12 bajtów)'], [22, '(22 bajty)'], [1000, '(1\u202f000 bajtów)']];
+    const cases = [
+      [1, '(1 bajt)'],
+      [3, '(3 bajty)'],
+      [5, '(5 bajtów)'],
+      [12, '(12 bajtów)'],
+      [22, '(22 bajty)'],
+      [1000, '(1\u202f000 bajtów)'],
+    ];
     for (const [count, expected] of cases) assert.equal(polish.bytes(count), expected);
   });
   await t.test('an unknown language gives English', () => {

@@ -5,8 +5,14 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  PATTERN_EXAMPLES, blockLengthOf, patternText, patternAddressFor, patternOfAddress, exactLimitText,
-  patternWalkInput, agreementOf,
+  PATTERN_EXAMPLES,
+  blockLengthOf,
+  patternText,
+  patternAddressFor,
+  patternOfAddress,
+  exactLimitText,
+  patternWalkInput,
+  agreementOf,
 } from '../../../app/web/page/pattern.js';
 import { PATTERN_LANGUAGES } from '../../../app/web/page/pattern_texts.js';
 import { wordsFor, LANGUAGES } from '../../../app/web/page/texts.js';
@@ -14,9 +20,17 @@ import { describeTheWalk } from '../../../app/web/page/walk.js';
 
 test('a box reads a whole number from 1 to 1000 in digits alone', async (t) => {
   const cases = [
-    ['one', '1', 1], ['the largest', '1000', 1000], ['a leading zero', '07', 7],
-    ['zero', '0', null], ['past the largest', '1001', null], ['empty', '', null], ['a blank', ' 2', null],
-    ['a fraction', '1.5', null], ['a sign', '+2', null], ['an exponent', '1e2', null], ['letters', 'a', null],
+    ['one', '1', 1],
+    ['the largest', '1000', 1000],
+    ['a leading zero', '07', 7],
+    ['zero', '0', null],
+    ['past the largest', '1001', null],
+    ['empty', '', null],
+    ['a blank', ' 2', null],
+    ['a fraction', '1.5', null],
+    ['a sign', '+2', null],
+    ['an exponent', '1e2', null],
+    ['letters', 'a', null],
   ];
   for (const [name, text, expected] of cases) {
     await t.test(name, () => assert.equal(blockLengthOf(text), expected));
@@ -45,10 +59,20 @@ test('the address holds the pattern and gives it back', async (t) => {
 
 test('the limit written exactly, in lowest terms', async (t) => {
   const cases = [
-    ['1:1', 1, 1, 'ln 2'], ['2:1', 2, 1, '3/2 · ln 2'], ['1:2', 1, 2, '½ ln 2'], ['1:4', 1, 4, '0'],
-    ['4:1', 4, 1, '2 ln 2'], ['equal blocks of 7', 7, 7, 'ln 2'], ['6:3 is 2:1', 6, 3, '3/2 · ln 2'],
-    ['1:8', 1, 8, '−½ ln 2'], ['1:16', 1, 16, '−ln 2'], ['1:64', 1, 64, '−2 ln 2'], ['16:1', 16, 1, '3 ln 2'],
-    ['8:1', 8, 1, '5/2 · ln 2'], ['3:1', 3, 1, 'ln 2 + ½ ln(3/1)'], ['6:4', 6, 4, 'ln 2 + ½ ln(3/2)'],
+    ['1:1', 1, 1, 'ln 2'],
+    ['2:1', 2, 1, '3/2 · ln 2'],
+    ['1:2', 1, 2, '½ ln 2'],
+    ['1:4', 1, 4, '0'],
+    ['4:1', 4, 1, '2 ln 2'],
+    ['equal blocks of 7', 7, 7, 'ln 2'],
+    ['6:3 is 2:1', 6, 3, '3/2 · ln 2'],
+    ['1:8', 1, 8, '−½ ln 2'],
+    ['1:16', 1, 16, '−ln 2'],
+    ['1:64', 1, 64, '−2 ln 2'],
+    ['16:1', 16, 1, '3 ln 2'],
+    ['8:1', 8, 1, '5/2 · ln 2'],
+    ['3:1', 3, 1, 'ln 2 + ½ ln(3/1)'],
+    ['6:4', 6, 4, 'ln 2 + ½ ln(3/2)'],
     ['1:3', 1, 3, 'ln 2 + ½ ln(1/3)'],
   ];
   for (const [name, p, q, expected] of cases) {
@@ -58,7 +82,13 @@ test('the limit written exactly, in lowest terms', async (t) => {
     for (const [p, q, limit] of PATTERN_EXAMPLES) assert.equal(exactLimitText(p, q), limit);
   });
   await t.test('each exact form is the limit ln 2 + ½ ln(p/q)', () => {
-    const value = { 'ln 2': Math.LN2, '3/2 · ln 2': 1.5 * Math.LN2, '½ ln 2': 0.5 * Math.LN2, 0: 0, '2 ln 2': 2 * Math.LN2 };
+    const value = {
+      'ln 2': Math.LN2,
+      '3/2 · ln 2': 1.5 * Math.LN2,
+      '½ ln 2': 0.5 * Math.LN2,
+      0: 0,
+      '2 ln 2': 2 * Math.LN2,
+    };
     for (const [p, q, limit] of PATTERN_EXAMPLES) {
       assert.ok(Math.abs(value[limit] - (Math.LN2 + 0.5 * Math.log(p / q))) < 1e-15, p + ':' + q);
     }
@@ -70,10 +100,18 @@ function shortRun() {
   const indices = Int32Array.from([1, 3, 2, 5, 7, 4]);
   const sums = new Float64Array(indices.length);
   let sum = 0;
-  indices.forEach((index, at) => { sum += (index & 1 ? 1 : -1) / index; sums[at] = sum; });
+  indices.forEach((index, at) => {
+    sum += (index & 1 ? 1 : -1) / index;
+    sums[at] = sum;
+  });
   return {
-    steps: { indices, sums }, target: NaN, tolerance: NaN, ending: 'positive-terms-used-up',
-    pattern: { positiveTerms: 2, negativeTerms: 1 }, limit: 1.5 * Math.LN2, predictedDistance: -0.03,
+    steps: { indices, sums },
+    target: NaN,
+    tolerance: NaN,
+    ending: 'positive-terms-used-up',
+    pattern: { positiveTerms: 2, negativeTerms: 1 },
+    limit: 1.5 * Math.LN2,
+    predictedDistance: -0.03,
     distance: sums[5] - 1.5 * Math.LN2,
   };
 }
@@ -85,7 +123,7 @@ test('the views take a pattern run as a walk towards its limit', async (t) => {
     assert.equal(walk.target, run.limit);
     assert.equal(walk.tolerance, 0.03);
   });
-  await t.test('the counts and the distance are the run\'s', () => {
+  await t.test("the counts and the distance are the run's", () => {
     assert.deepEqual([walk.terms, walk.positive, walk.negative], [6, 4, 2]);
     assert.equal(walk.distance, Math.abs(run.distance));
     assert.deepEqual([walk.positiveRuns.runs, walk.positiveRuns.longest, walk.negativeRuns.longest], [2, 2, 1]);
@@ -95,8 +133,10 @@ test('the views take a pattern run as a walk towards its limit', async (t) => {
 
 test('the distance against the predicted one', async (t) => {
   const cases = [
-    ['agreeing', 2e-6, 2e-6, 1, true], ['half as far', -1e-6, -2e-6, 0.5, true],
-    ['on the other side', 1e-6, -1e-6, -1, false], ['no prediction', 1e-6, NaN, NaN, false],
+    ['agreeing', 2e-6, 2e-6, 1, true],
+    ['half as far', -1e-6, -2e-6, 0.5, true],
+    ['on the other side', 1e-6, -1e-6, -1, false],
+    ['no prediction', 1e-6, NaN, NaN, false],
     ['a prediction of zero', 1e-6, 0, NaN, false],
   ];
   for (const [name, distance, predicted, ratio, sameSide] of cases) {
@@ -119,11 +159,17 @@ test('the pattern texts in every language of the page', async (t) => {
     });
     await t.test(language + ': the explanation states the limit and the harmonic numbers', () => {
       const why = words.pattern.why.join(' ');
-      for (const piece of ['ln 2 + ½ ln(p/q)', 'H(2pn) − ½ H(pn) − ½ H(qn)', 'γ']) assert.ok(why.includes(piece), piece);
+      for (const piece of ['ln 2 + ½ ln(p/q)', 'H(2pn) − ½ H(pn) − ½ H(qn)', 'γ'])
+        assert.ok(why.includes(piece), piece);
     });
-    await t.test(language + ': the rows beside the result, numbers in the reader\'s separator', () => {
-      const rows = words.pattern.resultRows({ positiveTerms: 2, negativeTerms: 1 }, '3/2 · ln 2', 1.0397207708399179,
-        -2.5e-6, -2.4999e-6);
+    await t.test(language + ": the rows beside the result, numbers in the reader's separator", () => {
+      const rows = words.pattern.resultRows(
+        { positiveTerms: 2, negativeTerms: 1 },
+        '3/2 · ln 2',
+        1.0397207708399179,
+        -2.5e-6,
+        -2.4999e-6,
+      );
       assert.equal(rows.length, 4);
       assert.ok(rows[0][1].startsWith('2:1 ('));
       assert.equal(rows[1][1], '3/2 · ln 2 = ' + (language === 'en' ? '1.0397207708399179' : '1,0397207708399179'));
@@ -132,14 +178,28 @@ test('the pattern texts in every language of the page', async (t) => {
       assert.notEqual(words.pattern.agreement(NaN), words.pattern.agreement(1));
     });
     await t.test(language + ': a pattern run has no epsilon row and no target explanations', () => {
-      const walk = { ...describeTheWalk(patternWalkInput(shortRun())), pattern: { positiveTerms: 2, negativeTerms: 1 } };
+      const walk = {
+        ...describeTheWalk(patternWalkInput(shortRun())),
+        pattern: { positiveTerms: 2, negativeTerms: 1 },
+      };
       const greedy = describeTheWalk({ ...shortRun(), target: -1, tolerance: 0.5 });
       assert.equal(words.counterRows(walk).length, words.counterRows(greedy).length - 1);
-      assert.deepEqual(words.explanations(walk, 8).map(([key]) => key), ['count', 'labels']);
-      assert.ok(words.explanations(greedy, 8).map(([key]) => key).includes('negative'));
+      assert.deepEqual(
+        words.explanations(walk, 8).map(([key]) => key),
+        ['count', 'labels'],
+      );
+      assert.ok(
+        words
+          .explanations(greedy, 8)
+          .map(([key]) => key)
+          .includes('negative'),
+      );
     });
     await t.test(language + ': the crossings, the ending, the labels and the caption name the limit', () => {
-      const walk = { ...describeTheWalk(patternWalkInput(shortRun())), pattern: { positiveTerms: 2, negativeTerms: 1 } };
+      const walk = {
+        ...describeTheWalk(patternWalkInput(shortRun())),
+        pattern: { positiveTerms: 2, negativeTerms: 1 },
+      };
       const greedy = describeTheWalk({ ...shortRun(), target: 1, tolerance: 0.5 });
       const rows = words.counterRows(walk);
       const greedyRows = words.counterRows(greedy);
@@ -153,8 +213,20 @@ test('the pattern texts in every language of the page', async (t) => {
       assert.equal(rows[rows.length - 1][1], words.pattern.endings['positive-terms-used-up']);
       assert.equal(words.explanations(walk, 8)[1][1], words.pattern.labels);
       assert.notEqual(words.pattern.labels, words.explanations(greedy, 8)[1][1]);
-      const caption = words.pattern.caption({ from: '1', to: '6', terms: '6', whole: true, low: '0.5', high: '1.3',
-        target: 'LIMIT', tolerance: 'PREDICTED', near: '0.01', far: '0.3', zeros: 0, changes: '4' });
+      const caption = words.pattern.caption({
+        from: '1',
+        to: '6',
+        terms: '6',
+        whole: true,
+        low: '0.5',
+        high: '1.3',
+        target: 'LIMIT',
+        tolerance: 'PREDICTED',
+        near: '0.01',
+        far: '0.3',
+        zeros: 0,
+        changes: '4',
+      });
       for (const piece of ['LIMIT', 'PREDICTED', '0.01', '0.3', '4']) assert.ok(caption.includes(piece), piece);
     });
   }

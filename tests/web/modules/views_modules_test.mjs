@@ -5,8 +5,18 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  termTicks, termLabel, valueTicks, sumRange, thinnedWalk, thinnedDistances, distanceRange, distanceTicks,
-  clampedWindow, pannedWindow, zoomedWindow, playedTerms,
+  termTicks,
+  termLabel,
+  valueTicks,
+  sumRange,
+  thinnedWalk,
+  thinnedDistances,
+  distanceRange,
+  distanceTicks,
+  clampedWindow,
+  pannedWindow,
+  zoomedWindow,
+  playedTerms,
 } from '../../../app/web/page/scales.js';
 import { thinnedSums } from '../../../app/web/page/thinning.js';
 import { signChanges, changesAsCsv, visibleRows } from '../../../app/web/page/crossings.js';
@@ -15,9 +25,20 @@ import { firstTerms, displayOfTerm, pageAt } from '../../../app/web/page/series_
 test('the term axis has numbers at every zoom', async (t) => {
   const cases = [
     { name: 'the whole worst case', from: 1, to: 84000, most: 10, ticks: [1, 10, 100, 1000, 10000] },
-    { name: 'three decades with room for 1, 2 and 5', from: 1, to: 1000, most: 10, ticks: [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000] },
-    { name: 'the last 100 terms, inside one decade', from: 83900, to: 84000, most: 5,
-      ticks: [83900, 83920, 83940, 83960, 83980, 84000] },
+    {
+      name: 'three decades with room for 1, 2 and 5',
+      from: 1,
+      to: 1000,
+      most: 10,
+      ticks: [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000],
+    },
+    {
+      name: 'the last 100 terms, inside one decade',
+      from: 83900,
+      to: 84000,
+      most: 5,
+      ticks: [83900, 83920, 83940, 83960, 83980, 84000],
+    },
     { name: 'a few terms', from: 3, to: 7, most: 8, ticks: [3, 4, 5, 6, 7] },
     { name: 'from 100 to 300: the log ticks', from: 100, to: 300, most: 8, ticks: [100, 200, 300] },
   ];
@@ -25,29 +46,66 @@ test('the term axis has numbers at every zoom', async (t) => {
     await t.test(c.name, () => assert.deepEqual(termTicks(c.from, c.to, c.most), c.ticks));
   }
   await t.test('every window has at least two ticks inside it', () => {
-    for (const [from, to] of [[1, 2], [50000, 50010], [9, 11], [94000, 94054], [1.5, 1.9]]) {
+    for (const [from, to] of [
+      [1, 2],
+      [50000, 50010],
+      [9, 11],
+      [94000, 94054],
+      [1.5, 1.9],
+    ]) {
       const ticks = termTicks(from, to, 6);
       assert.ok(ticks.length >= 2 || to - from < 1, from + '..' + to + ': ' + ticks);
-      for (const tick of ticks) assert.ok(tick >= Math.floor(from) && tick <= Math.ceil(to), from + '..' + to + ': ' + tick);
+      for (const tick of ticks)
+        assert.ok(tick >= Math.floor(from) && tick <= Math.ceil(to), from + '..' + to + ': ' + tick);
     }
   });
   await t.test('compact labels', () => {
-    assert.deepEqual([10, 9999, 84000, 83950, 94054].map((value) => termLabel(value, true)),
-      ['10', '9999', '84k', '83.95k', '94.05k']);
+    assert.deepEqual(
+      [10, 9999, 84000, 83950, 94054].map((value) => termLabel(value, true)),
+      ['10', '9999', '84k', '83.95k', '94.05k'],
+    );
     assert.equal(termLabel(84000, false), '84000');
   });
 });
 
 test('the value axis: plain ticks, or the distance from the target when the swings are tiny', async (t) => {
   const cases = [
-    { name: 'the whole walk', min: 0.2, max: 1.1, most: 6, reference: 0.5,
-      labels: ['0.2', '0.4', '0.6', '0.8', '1.0'], offset: false },
-    { name: 'swings of 1e-5', min: 0.49999, max: 0.50002, most: 6, reference: 0.5,
-      labels: ['0.49999', '0.50000', '0.50001', '0.50002'], offset: false },
-    { name: 'swings of 1e-13 around 0.5', min: 0.5 - 3e-13, max: 0.5 + 2e-13, most: 5, reference: 0.5,
-      labels: ['−2e-13', '−1e-13', '0', '+1e-13', '+2e-13'], offset: true },
-    { name: 'negative sums', min: -1.7, max: -1.5, most: 4, reference: -1.6,
-      labels: ['−1.70', '−1.65', '−1.60', '−1.55', '−1.50'], offset: false },
+    {
+      name: 'the whole walk',
+      min: 0.2,
+      max: 1.1,
+      most: 6,
+      reference: 0.5,
+      labels: ['0.2', '0.4', '0.6', '0.8', '1.0'],
+      offset: false,
+    },
+    {
+      name: 'swings of 1e-5',
+      min: 0.49999,
+      max: 0.50002,
+      most: 6,
+      reference: 0.5,
+      labels: ['0.49999', '0.50000', '0.50001', '0.50002'],
+      offset: false,
+    },
+    {
+      name: 'swings of 1e-13 around 0.5',
+      min: 0.5 - 3e-13,
+      max: 0.5 + 2e-13,
+      most: 5,
+      reference: 0.5,
+      labels: ['−2e-13', '−1e-13', '0', '+1e-13', '+2e-13'],
+      offset: true,
+    },
+    {
+      name: 'negative sums',
+      min: -1.7,
+      max: -1.5,
+      most: 4,
+      reference: -1.6,
+      labels: ['−1.70', '−1.65', '−1.60', '−1.55', '−1.50'],
+      offset: false,
+    },
   ];
   for (const c of cases) {
     await t.test(c.name, () => {
@@ -85,7 +143,11 @@ test('the distances: first and last term kept, the nearest and farthest of each 
     assert.equal(shown.terms[shown.terms.length - 1], terms);
     assert.equal(shown.zeros[shown.zeros.length - 1], 0, 'the last term is an exact zero');
     assert.equal(shown.distances[shown.distances.length - 1], null);
-    assert.deepEqual([...shown.terms].filter((_, k) => shown.zeros[k] === 0), zeroTerms, 'every exact zero is kept');
+    assert.deepEqual(
+      [...shown.terms].filter((_, k) => shown.zeros[k] === 0),
+      zeroTerms,
+      'every exact zero is kept',
+    );
     assert.equal(shown.most, 1);
     assert.equal(shown.least, Math.min(...shown.distances.filter((distance) => distance !== null)));
     assert.ok(shown.least < 1 / 40000, String(shown.least));
@@ -93,11 +155,19 @@ test('the distances: first and last term kept, the nearest and farthest of each 
   });
   await t.test('a window with few terms keeps them all, one more at each end', () => {
     const shown = thinnedDistances(sums, 0, terms, 10, 20, 200);
-    assert.deepEqual([...shown.terms], Array.from({ length: 13 }, (_, k) => 9 + k));
+    assert.deepEqual(
+      [...shown.terms],
+      Array.from({ length: 13 }, (_, k) => 9 + k),
+    );
     assert.equal(shown.distances[0], 1 / 9);
   });
   await t.test('the sums of the same pass are those thinnedSums picks', () => {
-    for (const [drawn, from, to, columns] of [[terms, 1, terms, 200], [terms, 100, 20000, 150], [30, 1, 30, 200], [terms, 49000, 50000, 100]]) {
+    for (const [drawn, from, to, columns] of [
+      [terms, 1, terms, 200],
+      [terms, 100, 20000, 150],
+      [30, 1, 30, 200],
+      [terms, 49000, 50000, 100],
+    ]) {
       const both = thinnedWalk(sums, 0, drawn, from, to, columns);
       const alone = thinnedSums(sums, drawn, from, to, columns);
       assert.deepEqual([...both.sums[0]], [...alone[0]], [drawn, from, to].join(' '));
@@ -106,8 +176,8 @@ test('the distances: first and last term kept, the nearest and farthest of each 
   });
   await t.test('the farthest and the nearest of a column are kept, wherever they stand in it', () => {
     const spiked = Float64Array.from(sums);
-    spiked[30000] = -0.25;   // far below, in the middle of a column
-    spiked[40000] = 1e-300;  // nearly on the target
+    spiked[30000] = -0.25; // far below, in the middle of a column
+    spiked[40000] = 1e-300; // nearly on the target
     const shown = thinnedDistances(spiked, 0, terms, 1, terms, 200);
     const at = (term) => shown.distances[[...shown.terms].indexOf(term)];
     assert.equal(at(30001), 0.25);
@@ -131,18 +201,36 @@ test('the distance axis: whole decades from below the least distance or epsilon'
 
 test('panning and zooming the window of terms', async (t) => {
   const cases = [
-    { name: 'zoom in twice around the middle', got: () => zoomedWindow({ from: 1, to: 10000 }, 2, 10000),
-      window: { from: 10, to: 1000 } },
-    { name: 'zoom out past the ends stops at them', got: () => zoomedWindow({ from: 10, to: 1000 }, 0.1, 10000),
-      window: { from: 1, to: 10000 } },
-    { name: 'pan right by half', got: () => pannedWindow({ from: 10, to: 1000 }, 0.5, 10000),
-      window: { from: 100, to: 10000 } },
-    { name: 'pan past the end stops at the end', got: () => pannedWindow({ from: 10, to: 1000 }, 3, 10000),
-      window: { from: 100, to: 10000 } },
-    { name: 'pan left past the first term', got: () => pannedWindow({ from: 10, to: 1000 }, -3, 10000),
-      window: { from: 1, to: 100 } },
-    { name: 'a window narrower than ten terms widens', got: () => clampedWindow(500, 502, 10000),
-      window: { from: 496, to: 506 } },
+    {
+      name: 'zoom in twice around the middle',
+      got: () => zoomedWindow({ from: 1, to: 10000 }, 2, 10000),
+      window: { from: 10, to: 1000 },
+    },
+    {
+      name: 'zoom out past the ends stops at them',
+      got: () => zoomedWindow({ from: 10, to: 1000 }, 0.1, 10000),
+      window: { from: 1, to: 10000 },
+    },
+    {
+      name: 'pan right by half',
+      got: () => pannedWindow({ from: 10, to: 1000 }, 0.5, 10000),
+      window: { from: 100, to: 10000 },
+    },
+    {
+      name: 'pan past the end stops at the end',
+      got: () => pannedWindow({ from: 10, to: 1000 }, 3, 10000),
+      window: { from: 100, to: 10000 },
+    },
+    {
+      name: 'pan left past the first term',
+      got: () => pannedWindow({ from: 10, to: 1000 }, -3, 10000),
+      window: { from: 1, to: 100 },
+    },
+    {
+      name: 'a window narrower than ten terms widens',
+      got: () => clampedWindow(500, 502, 10000),
+      window: { from: 496, to: 506 },
+    },
     { name: 'reversed ends', got: () => clampedWindow(900, 100, 10000), window: { from: 100, to: 900 } },
     { name: 'a walk of three terms', got: () => clampedWindow(1, 3, 3), window: { from: 1, to: 3 } },
   ];
@@ -168,18 +256,24 @@ test('a played walk moves at a steady pace on the logarithmic axis and ends on t
     [0, 10000, 1, 1],
   ];
   for (const [elapsed, duration, terms, shown] of cases) {
-    assert.equal(playedTerms(elapsed, duration, terms), shown, elapsed + ' of ' + duration + ' ms, ' + terms + ' terms');
+    assert.equal(
+      playedTerms(elapsed, duration, terms),
+      shown,
+      elapsed + ' of ' + duration + ' ms, ' + terms + ' terms',
+    );
   }
 });
 
 // Index parity gives the sign: odd positive, even negative.
 const SMALL_WALK = {
   indices: Int32Array.from([1, 3, 5, 2, 7, 9, 4, 11]),
-  sums: Float64Array.from([1, 1.3333333333333333, 1.5333333333333332, 1.0333333333333332,
-    1.1761904761904762, 1.2873015873015874, 1.0373015873015872, 1.1282106782106782]),
+  sums: Float64Array.from([
+    1, 1.3333333333333333, 1.5333333333333332, 1.0333333333333332, 1.1761904761904762, 1.2873015873015874,
+    1.0373015873015872, 1.1282106782106782,
+  ]),
 };
 
-test('the sign changes: where a run ends, the sum just before, the run\'s length', () => {
+test("the sign changes: where a run ends, the sum just before, the run's length", () => {
   const changes = signChanges(SMALL_WALK);
   assert.equal(changes.count, 4);
   assert.deepEqual([...changes.terms], [4, 5, 7, 8]);
@@ -187,9 +281,11 @@ test('the sign changes: where a run ends, the sum just before, the run\'s length
   assert.deepEqual([...changes.lengths], [3, 1, 2, 1]);
   assert.equal(signChanges({ indices: Int32Array.from([1, 3]), sums: Float64Array.from([1, 1.3]) }).count, 0);
   assert.equal(signChanges({ indices: new Int32Array(0), sums: new Float64Array(0) }).count, 0);
-  assert.equal(changesAsCsv(changes, ['term', 'sum before', 'run length']),
+  assert.equal(
+    changesAsCsv(changes, ['term', 'sum before', 'run length']),
     'term,sum before,run length\r\n4,1.5333333333333332,3\r\n5,1.0333333333333332,1\r\n' +
-    '7,1.2873015873015874,2\r\n8,1.0373015873015872,1\r\n');
+      '7,1.2873015873015874,2\r\n8,1.0373015873015872,1\r\n',
+  );
 });
 
 test('the rows a scrolled table shows', () => {
@@ -204,24 +300,33 @@ test('the rows a scrolled table shows', () => {
   }
 });
 
-test('the series window: the first term of every line, a term\'s line, pages within the document', () => {
-  const text = '$$\r\n  0.5 =  {1 \\over 1}+\\left(- {1 \\over 2}\\right)+  $$\r\n$$\r\n{1 \\over 3}+{1 \\over 5}+' +
+test("the series window: the first term of every line, a term's line, pages within the document", () => {
+  const text =
+    '$$\r\n  0.5 =  {1 \\over 1}+\\left(- {1 \\over 2}\\right)+  $$\r\n$$\r\n{1 \\over 3}+{1 \\over 5}+' +
     ' $$\r\n $$\r\n\\left(- {1 \\over 4}\\right)+\\ldots = 0.7 $$\r\n';
   const bytes = new TextEncoder().encode(text);
   const marks = [];
   for (let at = text.indexOf('$$'); at >= 0; at = text.indexOf('$$', at + 2)) marks.push(at);
-  const displays = [[0, 1], [2, 3], [4, 5]].map(([open, close]) => ({ bytes, start: marks[open] + 2, end: marks[close] }));
+  const displays = [
+    [0, 1],
+    [2, 3],
+    [4, 5],
+  ].map(([open, close]) => ({ bytes, start: marks[open] + 2, end: marks[close] }));
   const firsts = firstTerms(displays);
   assert.deepEqual([...firsts], [1, 3, 5, 6]);
-  assert.deepEqual([1, 2, 3, 4, 5, 6, 99].map((term) => displayOfTerm(firsts, term)), [0, 0, 1, 1, 2, 2, 2]);
+  assert.deepEqual(
+    [1, 2, 3, 4, 5, 6, 99].map((term) => displayOfTerm(firsts, term)),
+    [0, 0, 1, 1, 2, 2, 2],
+  );
   assert.deepEqual(pageAt(0, 2, 3), { first: 0, last: 2 });
   assert.deepEqual(pageAt(2, 2, 3), { first: 1, last: 3 });
   assert.deepEqual(pageAt(-4, 20, 3), { first: 0, last: 3 });
   assert.deepEqual(pageAt(9405.5, 12, 9406), { first: 9394, last: 9406 });
 });
 
-test('the views\' texts: every language has every text, numbers in the reader\'s separator', async (t) => {
-  const { viewTexts, VIEW_LANGUAGES, readerNumber, roughNumber, groupedCount } = await import('../../../app/web/page/view_texts.js');
+test("the views' texts: every language has every text, numbers in the reader's separator", async (t) => {
+  const { viewTexts, VIEW_LANGUAGES, readerNumber, roughNumber, groupedCount } =
+    await import('../../../app/web/page/view_texts.js');
   const english = viewTexts('en');
   for (const language of VIEW_LANGUAGES) {
     await t.test(language, () => {
@@ -233,11 +338,29 @@ test('the views\' texts: every language has every text, numbers in the reader\'s
           assert.doesNotMatch(String(texts[key]('1', '2', '3')), /undefined/, language + ' ' + key);
         }
       }
-      for (const key of Object.keys(english.static)) assert.equal(typeof texts.static[key], 'string', language + ' static ' + key);
-      assert.doesNotMatch(texts.caption({ from: '1', to: '2', terms: '3', whole: true, low: '0', high: '1', target: '0,5',
-        tolerance: '1e−3', near: '0', far: '1', zeros: 2, changes: '4' }), /undefined/);
-      assert.doesNotMatch(texts.seriesPlace({ first: '1', last: '10', lines: '20', firstTerm: '1', lastTerm: '99',
-        terms: '200' }), /undefined/);
+      for (const key of Object.keys(english.static))
+        assert.equal(typeof texts.static[key], 'string', language + ' static ' + key);
+      assert.doesNotMatch(
+        texts.caption({
+          from: '1',
+          to: '2',
+          terms: '3',
+          whole: true,
+          low: '0',
+          high: '1',
+          target: '0,5',
+          tolerance: '1e−3',
+          near: '0',
+          far: '1',
+          zeros: 2,
+          changes: '4',
+        }),
+        /undefined/,
+      );
+      assert.doesNotMatch(
+        texts.seriesPlace({ first: '1', last: '10', lines: '20', firstTerm: '1', lastTerm: '99', terms: '200' }),
+        /undefined/,
+      );
     });
   }
   assert.equal(viewTexts('fr-FR'), english);
