@@ -106,7 +106,7 @@ function followReaderLanguage() {
 function chosenLanguage() {
   try {
     return localStorage.getItem(CHOSEN_LANGUAGE);
-  } catch (error) {
+  } catch {
     return null; // no storage (a private window, say): the browser's languages decide
   }
 }
@@ -114,7 +114,7 @@ function chosenLanguage() {
 function chooseLanguage() {
   try {
     localStorage.setItem(CHOSEN_LANGUAGE, view.language.value);
-  } catch (error) {
+  } catch {
     // Not kept, but followed all the same.
   }
   showTheTexts();
@@ -186,7 +186,7 @@ async function copyTheLink() {
   try {
     await navigator.clipboard.writeText(link);
     view.linkCopied.textContent = page.words.static.linkCopied;
-  } catch (error) {
+  } catch {
     view.linkCopied.textContent = page.words.static.copyThisLink + ' ' + link;
   }
 }
