@@ -188,15 +188,18 @@ wait_for 10 box_is_closed || fail "the message box did not close"
 # ... and reads once the user's configuration asks for German numbers.
 rm -f suma_r.txt
 printf 'LANG=C.UTF-8\nLC_NUMERIC=de_DE.UTF-8\n' >"$XDG_CONFIG_HOME/locale.conf"
+box_or_summary() { box_is_open || test -s suma_r.txt; }
 read_with_comma() {
     # The change is noticed asynchronously; a press that still fails is
-    # answered and repeated.
+    # answered and repeated. Each press is followed until it has shown its
+    # box or written its summary, however slow the machine, so that the next
+    # key goes where it is meant to.
     xdotool key Return
-    sleep 0.2
+    wait_for 10 box_or_summary || return 1
     if box_is_open; then xdotool key Return; wait_for 5 box_is_closed; return 1; fi
     grep -q "1\.5" suma_r.txt
 }
-wait_for 10 read_with_comma || fail "the press did not follow the new decimal separator"
+wait_for 30 read_with_comma || fail "the press did not follow the new decimal separator"
 
 # "The end" ends the program with exit code 0.
 click "$button2_x" "$button2_y"
