@@ -135,11 +135,16 @@ done
 # Root writes anywhere, so as root both run as the user nobody.
 as_a_user=()
 if ((EUID == 0)); then as_a_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
-locked=$work/locked
+# The checkout may lie in a folder only its owner can enter (a private
+# clone), so both programs run from a copy in a folder anyone may read.
+locked=$(mktemp -d)
+chmod 755 "$locked"
+cp "$native" "$locked/rearrange"
+cp -R "$dir/node" "$locked/node-cli"
 mkdir -p "$locked/native" "$locked/node"
 chmod 555 "$locked/native" "$locked/node"
-(cd "$locked/native" && "${as_a_user[@]}" "$native" 1 0.001 >/dev/null 2>"$work/locked.native"; echo $? >>"$work/locked.native")
-(cd "$locked/node" && "${as_a_user[@]}" "$node" "$node_cli" 1 0.001 >/dev/null 2>"$work/locked.node"; echo $? >>"$work/locked.node")
+(cd "$locked/native" && "${as_a_user[@]}" "$locked/rearrange" 1 0.001 >/dev/null 2>"$work/locked.native"; echo $? >>"$work/locked.native")
+(cd "$locked/node" && "${as_a_user[@]}" "$node" "$locked/node-cli/rearrange.cjs" 1 0.001 >/dev/null 2>"$work/locked.node"; echo $? >>"$work/locked.node")
 if cmp -s "$work/locked.native" "$work/locked.node" && grep -q '^File access denied\.$' "$work/locked.native"; then
   echo "same: a folder it may not write ($(head -n 1 "$work/locked.native"))"
 else
@@ -148,6 +153,7 @@ else
   differing=$((differing + 1))
 fi
 chmod 755 "$locked/native" "$locked/node"
+rm -rf "$locked"
 ((differing == 0)) || status=1
 sequence_summary="Arguments and runs in turn compared with the native front end: $((${#sequences[@]} + 1)), differing: $differing"
 
