@@ -666,7 +666,10 @@ test("a press during a run supersedes it: only the later run's result is ever sh
           document.getElementById('tepsilon').value = '1e-13';
           form.requestSubmit();
           await new Promise((resolve) => setTimeout(resolve, pause));
-          const stillRunning = document.documentElement.dataset.state === 'busy';
+          // Still running: nothing of the first run's result shown yet (its
+          // summary comes first, before the plot is drawn and the state set).
+          const stillRunning =
+            document.documentElement.dataset.state === 'busy' && document.getElementById('summary').textContent === '';
           document.getElementById('tr').value = '1.2';
           document.getElementById('tepsilon').value = '0.01';
           form.requestSubmit();
