@@ -668,8 +668,7 @@ test("a press during a run supersedes it: only the later run's result is ever sh
           await new Promise((resolve) => setTimeout(resolve, pause));
           // Still running: nothing of the first run's result shown yet (its
           // summary comes first, before the plot is drawn and the state set).
-          const stillRunning =
-            document.documentElement.dataset.state === 'busy' && document.getElementById('summary').textContent === '';
+          const stillRunning = document.documentElement.dataset.state === 'busy' && window.summariesShown.length === 0;
           document.getElementById('tr').value = '1.2';
           document.getElementById('tepsilon').value = '0.01';
           form.requestSubmit();
