@@ -133,6 +133,12 @@ geometry_is_right() {
 box_window() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1; }
 box_is_open() { [[ -n $(box_window) ]]; }
 box_is_closed() { [[ -z $(box_window) ]]; }
+# The box is gone and the main window has the keyboard again. Keys sent
+# before the window is active once more were seen (under an emulator, where
+# that moment comes late) to land in the Number box without its text being
+# selected, so that "1,5" was added to the earlier "abc" instead of
+# replacing it.
+box_closed_and_window_focused() { box_is_closed && [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
@@ -172,7 +178,7 @@ xdotool key Tab Return
 wait_for 10 box_is_open || fail "no message box for the text abc"
 [[ $(md5sum sum_rearranged.tex suma_r.txt) == "$before" ]] || fail "a failed press changed the files"
 xdotool key Return
-wait_for 10 box_is_closed || fail "the message box did not close on Return"
+wait_for 10 box_closed_and_window_focused || fail "the message box did not close on Return, or the window did not get the keyboard back"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the failure"
 
 # The default text with a comma fails under the point ...
@@ -183,7 +189,7 @@ xdotool type --delay 20 "0,01"
 xdotool key shift+Tab Return
 wait_for 10 box_is_open || fail "no message box for 1,5 under a point locale"
 xdotool key Return
-wait_for 10 box_is_closed || fail "the message box did not close"
+wait_for 10 box_closed_and_window_focused || fail "the message box did not close, or the window did not get the keyboard back"
 
 # ... and reads once the user's configuration asks for German numbers.
 rm -f suma_r.txt
@@ -200,14 +206,7 @@ read_with_comma() {
     if box_is_open; then xdotool key Return; wait_for 5 box_is_closed; return 1; fi
     grep -q "1\.5" suma_r.txt
 }
-if ((${#launcher[@]})) && [[ $wm == none ]]; then
-    # Under qemu with no window manager this step failed now and then while
-    # the same step passes natively and under openbox; until that is
-    # understood it is left out there, and said so.
-    note "not checked under an emulator without a window manager: the press after the locale change"
-else
-    wait_for 30 read_with_comma || fail "the press did not follow the new decimal separator"
-fi
+wait_for 30 read_with_comma || fail "the press did not follow the new decimal separator"
 
 # "The end" ends the program with exit code 0.
 click "$button2_x" "$button2_y"
@@ -281,7 +280,7 @@ check_failure_box() {
         ((x - left >= 0 && y - top >= 0 && x + w + right <= screen_w && y + h + bottom <= screen_h)) ||
             fail "the box for a tall text leaves the screen: ${w}x${h}+${x}+${y} with frame $left $right $top $bottom"
         xdotool key Return
-        wait_for 10 box_is_closed || fail "Return did not close the box for a tall text"
+        wait_for 10 box_closed_and_window_focused || fail "Return did not close the box for a tall text, or the window did not get the keyboard back"
     else
         fail "no message box for a tall text"
     fi
@@ -292,8 +291,8 @@ check_failure_box() {
         box=$(box_window)
         read -r x y w h <<<"$(client_of "$box")"
         xdotool mousemove "$((x + w - 40))" "$((y + h - 20))" click 1
-        if ! wait_for 10 box_is_closed; then
-            fail "a click on OK did not close the box for a tall text"
+        if ! wait_for 10 box_closed_and_window_focused; then
+            fail "a click on OK did not close the box for a tall text, or the window did not get the keyboard back"
             xdotool key Return
             wait_for 10 box_is_closed
         fi
