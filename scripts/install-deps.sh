@@ -31,7 +31,7 @@ packages=(
   # reliability checks: sanitizers, libFuzzer, valgrind, setpriv
   clang-14 libclang-rt-14-dev valgrind util-linux
   # format and lint checks (ESLint and Prettier come from npm, see app/web)
-  clang-format-14 shellcheck
+  clang-format-14 shellcheck shfmt
 )
 # node and npm for the JavaScript checks, where none is on the path.
 command -v node >/dev/null || packages+=(nodejs)

@@ -5,20 +5,21 @@
 #                   --dry-run -Werror; tables laid out by hand sit between
 #                   "// clang-format off" and "// clang-format on")
 #   * shellcheck    every shell file (settings in .shellcheckrc)
+#   * shfmt         the shell files' layout (its settings in .editorconfig)
 #   * eslint        the JavaScript (app/web/eslint.config.mjs)
 #   * prettier      the JavaScript's layout (.prettierrc.json)
 #   * whitespace    what .editorconfig asks of every text file: LF line
 #                   ends, a line end at the end, no blanks at the ends of
 #                   lines, no tabs in the C++, shell and JavaScript files
 # ESLint and Prettier are those pinned in app/web/package-lock.json (npm ci
-# in app/web installs them). scripts/format.sh applies clang-format and
-# Prettier to the whole tree.
+# in app/web installs them). scripts/format.sh applies clang-format, shfmt
+# and Prettier to the whole tree.
 # Usage: bash scripts/lint.sh [STEP...]   (every step when none is named)
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cd "$source_dir" || exit 1
 source scripts/lib/source-files.sh
-all_steps=(clang-format shellcheck eslint prettier whitespace)
+all_steps=(clang-format shellcheck shfmt eslint prettier whitespace)
 steps=("$@")
 ((${#steps[@]})) || steps=("${all_steps[@]}")
 clang_format=${CLANG_FORMAT:-clang-format-14}
@@ -38,6 +39,13 @@ check_clang_format() {
 check_shellcheck() {
   needs shellcheck "apt-get install shellcheck" || return 1
   shell_files | xargs -d '\n' shellcheck -f gcc
+}
+
+# shfmt reads its settings from .editorconfig only when given no layout
+# options.
+check_shfmt() {
+  needs shfmt "apt-get install shfmt" || return 1
+  shell_files | xargs -d '\n' shfmt -d
 }
 
 check_eslint() {
@@ -82,6 +90,7 @@ for step in "${steps[@]}"; do
   case $step in
     clang-format) check_clang_format || failed+=("$step") ;;
     shellcheck) check_shellcheck || failed+=("$step") ;;
+    shfmt) check_shfmt || failed+=("$step") ;;
     eslint) check_eslint || failed+=("$step") ;;
     prettier) check_prettier || failed+=("$step") ;;
     whitespace) check_whitespace || failed+=("$step") ;;
