@@ -9,7 +9,10 @@ set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
 for file in rearrange worst_case_floor whole_process_bench; do
-    [[ -x $build/bin/$file ]] || { echo "missing $build/bin/$file: build the targets rearrange, worst_case_floor and whole_process_bench" >&2; exit 1; }
+  [[ -x $build/bin/$file ]] || {
+    echo "missing $build/bin/$file: build the targets rearrange, worst_case_floor and whole_process_bench" >&2
+    exit 1
+  }
 done
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || uptime)"
 exec "$build/bin/whole_process_bench" "$build/bin/rearrange" "$build/bin/worst_case_floor" "${2:-41}" ${3:+"$3"}

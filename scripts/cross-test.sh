@@ -12,5 +12,8 @@ if [[ $# -ne 2 ]]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 script="$here/cross/$1-test.sh"
-[[ -f $script ]] || { echo "cross-test.sh: unknown target '$1'" >&2; exit 2; }
+[[ -f $script ]] || {
+  echo "cross-test.sh: unknown target '$1'" >&2
+  exit 2
+}
 exec bash "$script" "$2"

@@ -11,9 +11,18 @@ cd "$source_dir"
 source scripts/lib/source-files.sh
 clang_format=${CLANG_FORMAT:-clang-format-14}
 prettier=app/web/node_modules/.bin/prettier
-command -v "$clang_format" >/dev/null || { echo "format.sh: $clang_format is missing" >&2; exit 1; }
-command -v shfmt >/dev/null || { echo "format.sh: shfmt is missing" >&2; exit 1; }
-[[ -x $prettier ]] || { echo "format.sh: $prettier is missing: run npm ci in app/web" >&2; exit 1; }
+command -v "$clang_format" >/dev/null || {
+  echo "format.sh: $clang_format is missing" >&2
+  exit 1
+}
+command -v shfmt >/dev/null || {
+  echo "format.sh: shfmt is missing" >&2
+  exit 1
+}
+[[ -x $prettier ]] || {
+  echo "format.sh: $prettier is missing: run npm ci in app/web" >&2
+  exit 1
+}
 cpp_files | xargs -d '\n' "$clang_format" -i --style=file
 shell_files | xargs -d '\n' shfmt -w
 javascript_files | xargs -d '\n' "$prettier" --write --log-level warn

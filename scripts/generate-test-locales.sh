@@ -76,4 +76,4 @@ check_separator() {
 check_separator de_DE.UTF-8 ","
 check_separator pl_PL.UTF-8 ","
 check_separator en_US.UTF-8 "."
-check_separator ps_AF.UTF-8 $'\xd9\xab'  # U+066B ARABIC DECIMAL SEPARATOR
+check_separator ps_AF.UTF-8 $'\xd9\xab' # U+066B ARABIC DECIMAL SEPARATOR

@@ -25,7 +25,7 @@ steps=("$@")
 clang_format=${CLANG_FORMAT:-clang-format-14}
 node_bin=app/web/node_modules/.bin
 
-needs() {  # PROGRAM HOW-TO-GET-IT
+needs() { # PROGRAM HOW-TO-GET-IT
   command -v "$1" >/dev/null 2>&1 && return 0
   echo "lint: $1 is missing: $2" >&2
   return 1
@@ -69,7 +69,10 @@ whitespace_files() {
 check_whitespace() {
   local file status=0
   while IFS= read -r file; do
-    if grep -q $'\r' "$file"; then echo "$file: CR LF line ends" >&2; status=1; fi
+    if grep -q $'\r' "$file"; then
+      echo "$file: CR LF line ends" >&2
+      status=1
+    fi
     if [[ -s $file && $(tail -c 1 "$file" | od -An -c | tr -d ' ') != '\n' ]]; then
       echo "$file: no line end at the end" >&2
       status=1
@@ -79,7 +82,8 @@ check_whitespace() {
     fi
     case $file in
       *.cpp | *.h | *.sh | *.js | *.cjs | *.mjs | .ci/run)
-        if grep -n $'\t' "$file" | head -3 | sed "s|^|$file:|; s|\$| (a tab)|" | grep . >&2; then status=1; fi ;;
+        if grep -n $'\t' "$file" | head -3 | sed "s|^|$file:|; s|\$| (a tab)|" | grep . >&2; then status=1; fi
+        ;;
     esac
   done < <(whitespace_files)
   return "$status"
@@ -94,8 +98,14 @@ for step in "${steps[@]}"; do
     eslint) check_eslint || failed+=("$step") ;;
     prettier) check_prettier || failed+=("$step") ;;
     whitespace) check_whitespace || failed+=("$step") ;;
-    *) echo "lint.sh: unknown step '$step' (${all_steps[*]})" >&2; exit 2 ;;
+    *)
+      echo "lint.sh: unknown step '$step' (${all_steps[*]})" >&2
+      exit 2
+      ;;
   esac
 done
-if ((${#failed[@]})); then echo "lint: FAILED: ${failed[*]}" >&2; exit 1; fi
+if ((${#failed[@]})); then
+  echo "lint: FAILED: ${failed[*]}" >&2
+  exit 1
+fi
 echo "lint (${steps[*]}): passed"

@@ -27,12 +27,18 @@ all_steps=(sanitizers every-write load differential valgrind fuzz)
 steps=("$@")
 ((${#steps[@]})) || steps=("${all_steps[@]}")
 for step in "${steps[@]}"; do
-  [[ " ${all_steps[*]} " == *" $step "* ]] || { echo "reliability.sh: unknown step '$step' (${all_steps[*]})" >&2; exit 2; }
+  [[ " ${all_steps[*]} " == *" $step "* ]] || {
+    echo "reliability.sh: unknown step '$step' (${all_steps[*]})" >&2
+    exit 2
+  }
 done
 as_root bash scripts/install-deps.sh || exit 1
 failed=()
 native=$(reference_build_dir)
-say() { echo; echo "== $*"; }
+say() {
+  echo
+  echo "== $*"
+}
 
 sanitizers() {
   say "sanitizer build and tests"
@@ -47,7 +53,10 @@ sanitizers() {
 every_write() {
   local shards=${SHARDS:-$JOBS} shard pids=() status=0
   say "every write of the worst case fails once ($shards shards)"
-  build_reference fault_injection_tests >/dev/null || { failed+=(every-write-build); return; }
+  build_reference fault_injection_tests >/dev/null || {
+    failed+=(every-write-build)
+    return
+  }
   for ((shard = 0; shard < shards; shard++)); do
     RIEMANN_FAULT_WRITE_STRIDE=1 RIEMANN_FAULT_WRITE_SHARD="$shard/$shards" \
       "$native/bin/fault_injection_tests" --gtest_filter='*EveryWriteOfTheWorstCase*' \
@@ -76,7 +85,10 @@ differential() {
 valgrind_runs() {
   local work arguments status
   say "valgrind memcheck"
-  build_reference rearrange >/dev/null || { failed+=(valgrind-build); return; }
+  build_reference rearrange >/dev/null || {
+    failed+=(valgrind-build)
+    return
+  }
   work=$(mktemp -d)
   # Under a comma locale, so that the default texts are read as numbers: the
   # system's, since with LOCPATH the C library itself loses a few bytes (see
@@ -86,8 +98,8 @@ valgrind_runs() {
   for arguments in "0,5 1e-13" "1 0" "1,618033989 0,001"; do
     # shellcheck disable=SC2086  # the two numbers are split at the blank on purpose
     (cd "$work" && LC_ALL=de_DE.UTF-8 valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
-       --errors-for-leak-kinds=all --track-fds=yes \
-       --suppressions="$root/tests/support/valgrind_suppressions.supp" "$native/bin/rearrange" $arguments)
+      --errors-for-leak-kinds=all --track-fds=yes \
+      --suppressions="$root/tests/support/valgrind_suppressions.supp" "$native/bin/rearrange" $arguments)
     status=$?
     echo "valgrind rearrange $arguments: exit $status"
     [[ $status -eq 99 || $status -gt 2 ]] && failed+=("valgrind $arguments")
@@ -99,12 +111,15 @@ fuzz() {
   local target corpus
   say "fuzzing"
   cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
-    cmake --build build-fuzz >/dev/null || { failed+=(fuzz-build); return; }
+    cmake --build build-fuzz >/dev/null || {
+    failed+=(fuzz-build)
+    return
+  }
   for target in read_typed_number number_field calculation_run; do
     corpus=$(mktemp -d)
     "$root/build-fuzz/${target}_fuzz" -max_total_time=60 -max_len=6000 -print_final_stats=1 \
-      "$corpus" "$root/fuzz/corpus/$target" 2>&1 | grep -E 'stat::number_of_executed_units|property|ERROR|SUMMARY' \
-      || true
+      "$corpus" "$root/fuzz/corpus/$target" 2>&1 | grep -E 'stat::number_of_executed_units|property|ERROR|SUMMARY' ||
+      true
     [[ ${PIPESTATUS[0]} -eq 0 ]] || failed+=("fuzz $target")
     rm -rf "$corpus"
   done
@@ -122,5 +137,8 @@ for step in "${steps[@]}"; do
 done
 
 echo
-if ((${#failed[@]})); then echo "reliability (${steps[*]}): FAILED: ${failed[*]}"; exit 1; fi
+if ((${#failed[@]})); then
+  echo "reliability (${steps[*]}): FAILED: ${failed[*]}"
+  exit 1
+fi
 echo "reliability (${steps[*]}): all passed"

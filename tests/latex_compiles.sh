@@ -11,9 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-compile() {  # the arguments of rearrange: TARGET EPSILON, or --pattern P:Q
+compile() { # the arguments of rearrange: TARGET EPSILON, or --pattern P:Q
   LC_ALL=C "${launcher[@]}" "$rearrange" "$@"
-  if ! latex -interaction=nonstopmode -halt-on-error sum_rearranged.tex > latex.out 2>&1; then
+  if ! latex -interaction=nonstopmode -halt-on-error sum_rearranged.tex >latex.out 2>&1; then
     echo "latex failed on the document of rearrange $*:"
     grep -A3 '^!' latex.out || tail -20 latex.out
     exit 1

@@ -43,7 +43,10 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 render() { LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings=all -l "$1" 2>"$scratch/warnings" | col -bx; }
 for program in rearrange riemann-series; do
   page=$share/man/man1/$program.1.gz
-  [[ -f $page ]] || { fail "no manual page $program(1)"; continue; }
+  [[ -f $page ]] || {
+    fail "no manual page $program(1)"
+    continue
+  }
   render "$page" >"$scratch/$program.txt"
   [[ ! -s $scratch/warnings ]] || fail "$program(1): $(cat "$scratch/warnings")"
   found=$(MANPATH=$share/man man -w "$program" 2>&1) || true
@@ -69,7 +72,10 @@ program_version=$("${launcher[@]}" "$rearrange" --version)
 [[ $program_version == "rearrange $version" ]] || fail "rearrange --version prints '$program_version', the package is $version"
 
 # Exit codes: each listed one is the one the program ends with.
-exit_code() { (cd "$scratch" && "${launcher[@]}" "$rearrange" "$@" >/dev/null 2>&1); echo $?; }
+exit_code() {
+  (cd "$scratch" && "${launcher[@]}" "$rearrange" "$@" >/dev/null 2>&1)
+  echo $?
+}
 listed_codes=$(section "$page" "EXIT STATUS" | sed -n 's/^       \([0-9]\+\) .*/\1/p' | sort -u | tr '\n' ' ')
 seen_codes=$(printf '%s\n' "$(exit_code 0.5 0.01)" "$(LC_ALL=C exit_code abc 0.01)" "$(exit_code 0.5)" | sort -u | tr '\n' ' ')
 [[ $listed_codes == "$seen_codes" ]] || fail "rearrange(1) lists exit codes '$listed_codes', the program ends with '$seen_codes'"
@@ -104,9 +110,13 @@ theme=$share/icons/hicolor
 xmllint --noout "$theme/scalable/apps/$icon.svg" 2>/dev/null || fail "no scalable icon $icon.svg"
 for size in 16 24 32 48 64 128 256; do
   png=$theme/${size}x$size/apps/$icon.png
-  [[ -f $png ]] || { fail "no icon at $size pixels"; continue; }
+  [[ -f $png ]] || {
+    fail "no icon at $size pixels"
+    continue
+  }
   # Width, height and the number of colours, from the PNG itself.
-  read -r width height colours < <(python3 - "$png" <<'PYTHON'
+  read -r width height colours < <(
+    python3 - "$png" <<'PYTHON'
 import struct, sys, zlib
 data = open(sys.argv[1], 'rb').read()
 width, height, depth, kind = struct.unpack('>IIBB', data[16:26])
@@ -129,7 +139,7 @@ for y in range(height):
     previous = line
 print(width, height, len(colours))
 PYTHON
-)
+  )
   [[ $width == "$size" && $height == "$size" ]] || fail "the icon of $size pixels is $width x $height"
   # The sizes drawn by hand on their pixel grid have flat colours; a
   # rendering of the scalable drawing there would blend hundreds.

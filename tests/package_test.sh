@@ -26,13 +26,17 @@ source "$source/scripts/lib/checks.sh"
 validation=$(desktop-file-validate "$source/packaging/invalid.riemann_series.RiemannSeries.desktop" 2>&1) || fail_and_exit "desktop entry: $validation"
 [[ -z "$validation" ]] || fail_and_exit "desktop entry: $validation"
 
-(cd "$build" && cpack -G DEB -B "$work/pkg" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail_and_exit "cpack"; }
+(cd "$build" && cpack -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) || {
+  cat "$work/cpack.log"
+  fail_and_exit "cpack"
+}
 deb=$(ls "$work"/pkg/*.deb)
 echo "package: $(basename "$deb")"
 
 # Every file of the package (directories aside), exactly these.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort)
-expected=$(sort <<'LIST'
+expected=$(
+  sort <<'LIST'
 /usr/bin/rearrange
 /usr/bin/riemann-series
 /usr/share/applications/invalid.riemann_series.RiemannSeries.desktop
@@ -54,7 +58,7 @@ LIST
 [[ "$files" == "$expected" ]] || fail_and_exit "package files differ: $(diff <(echo "$expected") <(echo "$files"))"
 
 # cmake --install puts the same files under any prefix.
-cmake --install "$build" --prefix "$work/prefix" > /dev/null
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
 installed=$(cd "$work/prefix" && find . -type f | sed 's|^\.|/usr|' | sort)
 [[ "$installed" == "$expected" ]] || fail_and_exit "installed files differ: $(diff <(echo "$expected") <(echo "$installed"))"
 
@@ -91,7 +95,7 @@ display=$DISPLAY
 mkdir "$work/run"
 (cd "$work/run" && DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "${launcher[@]}" "$work/root/usr/bin/riemann-series") &
 app_pid=$!
-window=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name "^Riemann series theorem" | head -n 1) \
-  || fail_and_exit "the unpacked program showed no window"
+window=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name "^Riemann series theorem" | head -n 1) ||
+  fail_and_exit "the unpacked program showed no window"
 echo "window $window: $(DISPLAY="$display" xdotool getwindowname "$window")"
 kill -0 "$app_pid" || fail_and_exit "the program ended"

@@ -15,7 +15,10 @@ empty_window=$build/bin/minimal_window
 plain_form=$build/bin/plain_form
 timer=$build/bin/startup_timer
 for file in "$program" "$empty_window" "$plain_form" "$timer"; do
-    [[ -x $file ]] || { echo "missing $file: build the targets riemann-series, minimal_window, plain_form and startup_timer" >&2; exit 1; }
+  [[ -x $file ]] || {
+    echo "missing $file: build the targets riemann-series, minimal_window, plain_form and startup_timer" >&2
+    exit 1
+  }
 done
 
 scratch=$(mktemp -d)

@@ -13,7 +13,10 @@
 #   - msiexec /x ... /qn removes every file and folder it installed.
 # usage: installer_test.sh BUILD_DIR VERSION LINUX_REARRANGE
 set -uo pipefail
-[[ $# -eq 3 ]] || { echo "usage: installer_test.sh BUILD_DIR VERSION LINUX_REARRANGE" >&2; exit 2; }
+[[ $# -eq 3 ]] || {
+  echo "usage: installer_test.sh BUILD_DIR VERSION LINUX_REARRANGE" >&2
+  exit 2
+}
 dir=$(cd "$1" && pwd) version=$2 linux_rearrange=$3
 here=$(cd "$(dirname "$0")" && pwd)
 WINE=${WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
@@ -24,14 +27,20 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$here/../../scripts/lib/checks.sh"
 for needed in "$msi" "$dir/bin/rearrange.exe" "$dir/bin/riemann-series.exe"; do
-  [[ -f $needed ]] || { echo "missing $needed" >&2; exit 2; }
+  [[ -f $needed ]] || {
+    echo "missing $needed" >&2
+    exit 2
+  }
 done
 
 note "version information and manifest of both programs"
 # Windows 10 and 11 share one identifier in the manifest.
 windows10=manifest\ supportedOS\ \{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a\}
 for program in rearrange riemann-series; do
-  facts=$(python3 "$here/exe_resources.py" "$dir/bin/$program.exe") || { fail "$program.exe: unreadable"; continue; }
+  facts=$(python3 "$here/exe_resources.py" "$dir/bin/$program.exe") || {
+    fail "$program.exe: unreadable"
+    continue
+  }
   printf '%s\n' "$facts" | sed "s/^/   $program.exe: /"
   expect() { grep -qxF "$1" <<<"$facts" || fail "$program.exe lacks '$1'"; }
   expect "version $version.0 $version.0"
@@ -51,7 +60,7 @@ grep -qx "icon 16 24 32 48 256" <<<"$facts" || fail "riemann-series.exe: icon si
 # The installer's product code, and the registry key of its entry.
 product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
 uninstall_key() { echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1"; }
-entry_value() {  # KEY NAME: the value of one registry entry, empty when there is none
+entry_value() { # KEY NAME: the value of one registry entry, empty when there is none
   "$WINE" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 program_files=$WINEPREFIX/drive_c/Program\ Files/Riemann\ series
@@ -59,7 +68,7 @@ program_files=$WINEPREFIX/drive_c/Program\ Files/Riemann\ series
 # per-machine install; wine puts them into the installing user's.
 shortcut_name=Riemann\ series\ theorem.lnk
 start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-             "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
+  "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
 installed_shortcut() { for menu in "${start_menus[@]}"; do [[ -f $menu/$shortcut_name ]] && echo "$menu/$shortcut_name"; done; }
 installed_files=(riemann-series.exe rearrange.exe README.md)
 
@@ -68,7 +77,10 @@ code=$(product_code "$msi")
 [[ $code =~ ^\{[0-9A-F-]{36}\}$ ]] || fail "no product code in the installer: '$code'"
 "$WINE" msiexec /i "$msi" /qn || fail "msiexec /i ended with $?"
 for file in "${installed_files[@]}"; do
-  [[ -f $program_files/$file ]] || { fail "not installed: Program Files/Riemann series/$file"; continue; }
+  [[ -f $program_files/$file ]] || {
+    fail "not installed: Program Files/Riemann series/$file"
+    continue
+  }
 done
 cmp -s "$program_files/rearrange.exe" "$dir/bin/rearrange.exe" || fail "the installed rearrange.exe is not the one built"
 cmp -s "$program_files/riemann-series.exe" "$dir/bin/riemann-series.exe" || fail "the installed riemann-series.exe is not the one built"
@@ -104,8 +116,14 @@ cmp -s "$scratch/icon.ico" "$dir/icons/riemann-series.ico" || fail "the installe
 
 note "the installed rearrange.exe against the Linux front end"
 mkdir -p "$scratch/linux" "$scratch/windows"
-(cd "$scratch/linux" && LC_ALL=de_DE.UTF-8 "$linux_rearrange" 1,618033989 0,001; echo $? >code)
-(cd "$scratch/windows" && "$WINE" "$program_files/rearrange.exe" 1,618033989 0,001; echo $? >code)
+(
+  cd "$scratch/linux" && LC_ALL=de_DE.UTF-8 "$linux_rearrange" 1,618033989 0,001
+  echo $? >code
+)
+(
+  cd "$scratch/windows" && "$WINE" "$program_files/rearrange.exe" 1,618033989 0,001
+  echo $? >code
+)
 if [[ -s $scratch/linux/sum_rearranged.tex ]] && diff -r "$scratch/linux" "$scratch/windows" >/dev/null; then
   note "same bytes: $(tr -d '\r' <"$scratch/windows/suma_r.txt")"
 else
@@ -116,8 +134,8 @@ note "a later version replaces this one"
 later_version=${version%.*}.$((${version##*.} + 1))
 later=$scratch/later.msi
 (cd "$dir/msi-files" && wixl --arch x64 --output "$later" -D Version="$later_version" \
-   -D WindowProgram=riemann-series.exe -D CommandLineProgram=rearrange.exe -D Readme=README.md \
-   -D Icon=riemann-series.ico "$here/riemann-series.wxs") || fail "wixl made no installer of $later_version"
+  -D WindowProgram=riemann-series.exe -D CommandLineProgram=rearrange.exe -D Readme=README.md \
+  -D Icon=riemann-series.ico "$here/riemann-series.wxs") || fail "wixl made no installer of $later_version"
 later_code=$(product_code "$later")
 "$WINE" msiexec /i "$later" /qn || fail "msiexec /i of $later_version ended with $?"
 [[ -z $(entry_value "$key" DisplayVersion) ]] || fail "the entry of $version is still there after $later_version"

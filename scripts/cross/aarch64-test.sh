@@ -18,8 +18,14 @@ if [[ $# -ne 1 ]]; then
 fi
 dir=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-[[ -f "$dir/CTestTestfile.cmake" ]] || { echo "$dir holds no build: run scripts/cross-build.sh aarch64 $dir" >&2; exit 1; }
-command -v qemu-aarch64 >/dev/null || { echo "qemu-aarch64 is missing (Debian package qemu-user)" >&2; exit 1; }
+[[ -f "$dir/CTestTestfile.cmake" ]] || {
+  echo "$dir holds no build: run scripts/cross-build.sh aarch64 $dir" >&2
+  exit 1
+}
+command -v qemu-aarch64 >/dev/null || {
+  echo "qemu-aarch64 is missing (Debian package qemu-user)" >&2
+  exit 1
+}
 
 source "$source_dir/scripts/lib/jobs.sh"
 source "$source_dir/scripts/lib/ctest-summary.sh"
@@ -37,7 +43,7 @@ compared="Typed texts compared with the reference build: none, $reference is mis
 compare_status=1
 if [[ -x $reference ]]; then
   comparison=$(LOCPATH="$(realpath "$dir/test-locales")" bash "$source_dir/scripts/cross/compare-documents.sh" \
-                 "$reference" "$dir/bin/rearrange" "$(command -v qemu-aarch64)")
+    "$reference" "$dir/bin/rearrange" "$(command -v qemu-aarch64)")
   compare_status=$?
   printf '%s\n' "$comparison"
   compared=$(tail -n 1 <<<"$comparison")

@@ -7,7 +7,10 @@
 # missing (as root, or through sudo).
 # Usage: bash scripts/cross-build.sh clang-libcxx DIR
 set -euo pipefail
-[[ $# -eq 1 ]] || { echo "usage: bash scripts/cross-build.sh clang-libcxx DIR" >&2; exit 2; }
+[[ $# -eq 1 ]] || {
+  echo "usage: bash scripts/cross-build.sh clang-libcxx DIR" >&2
+  exit 2
+}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$1"
 dir=$(cd "$1" && pwd)

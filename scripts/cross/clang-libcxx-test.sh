@@ -5,9 +5,15 @@
 # printed tells how many tests ran and how many failed.
 # Usage: bash scripts/cross-test.sh clang-libcxx DIR
 set -uo pipefail
-[[ $# -eq 1 ]] || { echo "usage: bash scripts/cross-test.sh clang-libcxx DIR" >&2; exit 2; }
+[[ $# -eq 1 ]] || {
+  echo "usage: bash scripts/cross-test.sh clang-libcxx DIR" >&2
+  exit 2
+}
 dir=$1
-[[ -x $dir/bin/core_tests ]] || { echo "$dir holds no build: run scripts/cross-build.sh clang-libcxx $dir" >&2; exit 1; }
+[[ -x $dir/bin/core_tests ]] || {
+  echo "$dir holds no build: run scripts/cross-build.sh clang-libcxx $dir" >&2
+  exit 1
+}
 
 status=0
 # The libraries each program loads, read whole before they are searched (a

@@ -22,7 +22,10 @@ read_typed_text_cases "$source_dir/tests/support/typed_text_cases.tsv" || exit 1
 # The comma's locale must load (LOCPATH may point to the test locales); a
 # missing one would quietly compare point texts only.
 problem=$(LC_ALL=$(separator_locale comma) locale decimal_point 2>&1 >/dev/null)
-[[ -z $problem ]] || { echo "compare-documents.sh: the locale $(separator_locale comma) does not load: $problem" >&2; exit 1; }
+[[ -z $problem ]] || {
+  echo "compare-documents.sh: the locale $(separator_locale comma) does not load: $problem" >&2
+  exit 1
+}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,7 +36,10 @@ run() {
   local directory=$1 locale=$2 target=$3 tolerance=$4
   shift 4
   mkdir -p "$directory"
-  (cd "$directory" && LC_ALL=$locale "$@" "$target" "$tolerance" >stdout 2>stderr; echo $? >exit_code)
+  (
+    cd "$directory" && LC_ALL=$locale "$@" "$target" "$tolerance" >stdout 2>stderr
+    echo $? >exit_code
+  )
 }
 
 differing=0

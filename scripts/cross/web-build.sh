@@ -60,7 +60,7 @@ rm -f "$dir/site/package.json"
 cp "${core_files[@]}" "$dir/site/"
 # A library's files as its package ships them, from node_modules/PACKAGE/dist
 # into site/vendor/PACKAGE, with the package's licence beside them.
-vendor() {  # package file...
+vendor() { # package file...
   local package=$1 from=$web_dir/node_modules/$1
   shift
   mkdir -p "$dir/site/vendor/$package"

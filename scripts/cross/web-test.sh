@@ -31,9 +31,15 @@ native=$(reference_rearrange)
 build_reference rearrange test_locales >/dev/null || echo "the native build's rearrange could not be built" >&2
 node_cli=$dir/node/rearrange.cjs
 for needed in "$dir/wasm/CTestTestfile.cmake" "$native" "$node_cli" "$dir/site/core.js"; do
-  [[ -e $needed ]] || { echo "$needed is missing: run scripts/cross-build.sh web $dir" >&2; exit 1; }
+  [[ -e $needed ]] || {
+    echo "$needed is missing: run scripts/cross-build.sh web $dir" >&2
+    exit 1
+  }
 done
-node=$(command -v node) || { echo "node is missing (Debian package nodejs)" >&2; exit 1; }
+node=$(command -v node) || {
+  echo "node is missing (Debian package nodejs)" >&2
+  exit 1
+}
 export LOCPATH
 LOCPATH=$(reference_build_dir)/test-locales
 status=0
@@ -111,8 +117,10 @@ run_sequence() {
       [[ $word == "<empty>" ]] && word=""
       arguments+=("$word")
     done
-    (cd "$folder" && "${environment[@]}" "$@" "${arguments[@]}" >"stdout.$number" 2>"stderr.$number"
-     echo $? >"exit_code.$number")
+    (
+      cd "$folder" && "${environment[@]}" "$@" "${arguments[@]}" >"stdout.$number" 2>"stderr.$number"
+      echo $? >"exit_code.$number"
+    )
   done
 }
 
@@ -143,8 +151,14 @@ cp "$native" "$locked/rearrange"
 cp -R "$dir/node" "$locked/node-cli"
 mkdir -p "$locked/native" "$locked/node"
 chmod 555 "$locked/native" "$locked/node"
-(cd "$locked/native" && "${as_a_user[@]}" "$locked/rearrange" 1 0.001 >/dev/null 2>"$work/locked.native"; echo $? >>"$work/locked.native")
-(cd "$locked/node" && "${as_a_user[@]}" "$node" "$locked/node-cli/rearrange.cjs" 1 0.001 >/dev/null 2>"$work/locked.node"; echo $? >>"$work/locked.node")
+(
+  cd "$locked/native" && "${as_a_user[@]}" "$locked/rearrange" 1 0.001 >/dev/null 2>"$work/locked.native"
+  echo $? >>"$work/locked.native"
+)
+(
+  cd "$locked/node" && "${as_a_user[@]}" "$node" "$locked/node-cli/rearrange.cjs" 1 0.001 >/dev/null 2>"$work/locked.node"
+  echo $? >>"$work/locked.node"
+)
 if cmp -s "$work/locked.native" "$work/locked.node" && grep -q '^File access denied\.$' "$work/locked.native"; then
   echo "same: a folder it may not write ($(head -n 1 "$work/locked.native"))"
 else

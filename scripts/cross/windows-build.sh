@@ -15,7 +15,10 @@
 # where it is missing.
 # usage: bash scripts/cross/windows-build.sh DIR
 set -euo pipefail
-[[ $# -eq 1 ]] || { echo "usage: windows-build.sh DIR" >&2; exit 2; }
+[[ $# -eq 1 ]] || {
+  echo "usage: windows-build.sh DIR" >&2
+  exit 2
+}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$1"
 dir=$(cd "$1" && pwd)

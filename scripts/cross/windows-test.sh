@@ -18,7 +18,10 @@
 #     (packaging/windows/installer_test.sh).
 # usage: bash scripts/cross/windows-test.sh DIR
 set -uo pipefail
-[[ $# -eq 1 ]] || { echo "usage: windows-test.sh DIR" >&2; exit 2; }
+[[ $# -eq 1 ]] || {
+  echo "usage: windows-test.sh DIR" >&2
+  exit 2
+}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 dir=$(cd "$1" && pwd)
 bin=$dir/bin
@@ -26,7 +29,10 @@ source "$source_dir/scripts/lib/reference-build.sh"
 linux_rearrange=$(reference_rearrange)
 build_reference rearrange >/dev/null || echo "the native build's rearrange could not be built" >&2
 for needed in "$bin/core_tests.exe" "$bin/rearrange.exe" "$bin/hold_open.exe" "$linux_rearrange"; do
-  [[ -x $needed ]] || { echo "missing $needed: run scripts/cross-build.sh windows $1 first" >&2; exit 2; }
+  [[ -x $needed ]] || {
+    echo "missing $needed: run scripts/cross-build.sh windows $1 first" >&2
+    exit 2
+  }
 done
 
 source "$source_dir/scripts/lib/as-root.sh"
@@ -48,15 +54,23 @@ if ! (cd "$scratch" && run_wine "$bin/core_tests.exe" --gtest_brief=1); then fai
 
 # Runs one front end in a fresh folder and leaves there its documents,
 # "code" (the exit code) and "message" (standard error, line ends as LF).
-run_linux() {  # FOLDER LOCALE TARGET EPSILON
+run_linux() { # FOLDER LOCALE TARGET EPSILON
   mkdir -p "$1"
-  (cd "$1" && LC_ALL=$2 "$linux_rearrange" "$3" "$4" 2>stderr; echo $? >code)
-  tr -d '\r' <"$1/stderr" >"$1/message"; rm "$1/stderr"
+  (
+    cd "$1" && LC_ALL=$2 "$linux_rearrange" "$3" "$4" 2>stderr
+    echo $? >code
+  )
+  tr -d '\r' <"$1/stderr" >"$1/message"
+  rm "$1/stderr"
 }
-run_windows() {  # FOLDER TARGET EPSILON
+run_windows() { # FOLDER TARGET EPSILON
   mkdir -p "$1"
-  (cd "$1" && run_wine "$bin/rearrange.exe" "$2" "$3" 2>stderr; echo $? >code)
-  tr -d '\r' <"$1/stderr" >"$1/message"; rm "$1/stderr"
+  (
+    cd "$1" && run_wine "$bin/rearrange.exe" "$2" "$3" 2>stderr
+    echo $? >code
+  )
+  tr -d '\r' <"$1/stderr" >"$1/message"
+  rm "$1/stderr"
 }
 
 compared=0 written=0
@@ -71,7 +85,7 @@ for setting in point comma; do
     run_linux "$case/linux" "$locale" "$target" "$epsilon"
     run_windows "$case/windows" "$target" "$epsilon"
     if ! diff -r "$case/linux" "$case/windows" >/dev/null && [[ ! -s $case/windows/message ]] &&
-       [[ ! -e $case/windows/sum_rearranged.tex ]]; then
+      [[ ! -e $case/windows/sum_rearranged.tex ]]; then
       # Seen once here: wine started no program at all (no output, no file,
       # though the same run passed every time after). The program itself is
       # deterministic, so a run without any trace is tried once more, openly.

@@ -8,7 +8,7 @@ install_pinned_npm_packages() {
   local folder=$1
   [[ -f $folder/package-lock.json ]] || return 0
   if [[ $folder/node_modules/.package-lock.json -nt $folder/package-lock.json &&
-        $folder/node_modules/.package-lock.json -nt $folder/package.json ]]; then
+    $folder/node_modules/.package-lock.json -nt $folder/package.json ]]; then
     return 0
   fi
   (cd "$folder" && npm ci --no-audit --no-fund)

@@ -18,7 +18,7 @@ project_files() {
     local find_names=()
     for pattern in "$@"; do find_names+=(-o -name "$pattern"); done
     (cd "$source_dir" && find . \( -name 'build*' -o -name node_modules -o -name .git \) -prune -o \
-       -type f \( "${find_names[@]:1}" \) -print | sed 's|^\./||' | sort)
+      -type f \( "${find_names[@]:1}" \) -print | sed 's|^\./||' | sort)
   fi
 }
 

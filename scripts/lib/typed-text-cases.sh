@@ -15,7 +15,10 @@ read_typed_text_cases() {
   local file=$1 line number=0 tabs name target epsilon separators rest separator
   local -A seen=()
   case_names=() case_targets=() case_epsilons=() case_separators=()
-  [[ -r $file ]] || { echo "typed text cases: cannot read $file" >&2; return 1; }
+  [[ -r $file ]] || {
+    echo "typed text cases: cannot read $file" >&2
+    return 1
+  }
   while IFS= read -r line || [[ -n $line ]]; do
     number=$((number + 1))
     [[ $line == \#* ]] && continue
@@ -28,19 +31,31 @@ read_typed_text_cases() {
     name=${line%%$'\t'*} rest=${line#*$'\t'}
     target=${rest%%$'\t'*} rest=${rest#*$'\t'}
     epsilon=${rest%%$'\t'*} separators=${rest#*$'\t'}
-    [[ $name =~ ^[A-Za-z0-9_-]+$ ]] || { echo "$file:$number: the name '$name' is not of letters, digits, _ and -" >&2; return 1; }
-    [[ -z ${seen[$name]:-} ]] || { echo "$file:$number: '$name' is also the name of line ${seen[$name]}" >&2; return 1; }
+    [[ $name =~ ^[A-Za-z0-9_-]+$ ]] || {
+      echo "$file:$number: the name '$name' is not of letters, digits, _ and -" >&2
+      return 1
+    }
+    [[ -z ${seen[$name]:-} ]] || {
+      echo "$file:$number: '$name' is also the name of line ${seen[$name]}" >&2
+      return 1
+    }
     seen[$name]=$number
     case $separators in
       point | comma) ;;
       both) separators="point comma" ;;
-      *) echo "$file:$number: separators '$separators', not point, comma or both" >&2; return 1 ;;
+      *)
+        echo "$file:$number: separators '$separators', not point, comma or both" >&2
+        return 1
+        ;;
     esac
     for separator in $separators; do
       case_names+=("$name") case_targets+=("$target") case_epsilons+=("$epsilon") case_separators+=("$separator")
     done
   done <"$file"
-  ((${#case_names[@]})) || { echo "typed text cases: $file has no rows" >&2; return 1; }
+  ((${#case_names[@]})) || {
+    echo "typed text cases: $file has no rows" >&2
+    return 1
+  }
 }
 
 separator_character() {

@@ -16,7 +16,10 @@ start_wine_prefix() {
   export WINEDLLOVERRIDES="mscoree=;mshtml="
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     mkdir -p "$WINEPREFIX"
-    DISPLAY='' "$WINE" wineboot --init >/dev/null 2>&1 || { echo "wineboot --init failed" >&2; return 1; }
+    DISPLAY='' "$WINE" wineboot --init >/dev/null 2>&1 || {
+      echo "wineboot --init failed" >&2
+      return 1
+    }
   fi
   "$WINESERVER" -p
   run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null

@@ -14,7 +14,7 @@ set -euo pipefail
 folder=$1
 mkdir -p "$folder"
 
-make_locale() {  # name expected-separator
+make_locale() { # name expected-separator
   local name=$1 expected=$2 status=0 actual
   # localedef exits with 1 when it only issued warnings but still wrote the
   # locale; the separator check below decides.
@@ -33,4 +33,4 @@ make_locale() {  # name expected-separator
 make_locale de_DE.UTF-8 ","
 make_locale pl_PL.UTF-8 ","
 make_locale en_US.UTF-8 "."
-make_locale ps_AF.UTF-8 $'\xd9\xab'  # U+066B ARABIC DECIMAL SEPARATOR
+make_locale ps_AF.UTF-8 $'\xd9\xab' # U+066B ARABIC DECIMAL SEPARATOR

@@ -72,7 +72,10 @@ start_program() {
   mkdir -p "$work"
   (cd "$work" && exec "$WINE" "$bin/riemann-series.exe") &
   program_pid=$!
-  wait_for 30 places || { fail "the window did not appear"; return 1; }
+  wait_for 30 places || {
+    fail "the window did not appear"
+    return 1
+  }
   wait_for 10 focus_is tr || fail "the focus is not in tr at start"
 }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
@@ -83,27 +86,41 @@ expect_ended() {
     fail "$how did not end the program; the window: $(places && line window), focus $(line focus)"
     kill "$program_pid"
   fi
-  wait "$program_pid"; code=$?
+  wait "$program_pid"
+  code=$?
   [[ $code == 0 ]] || fail "$how: exit code $code"
 }
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.3; }
+key() {
+  xdotool key --clearmodifiers "$@"
+  sleep 0.3
+}
+type_text() {
+  xdotool type --delay 30 "$1"
+  sleep 0.3
+}
 click_control() {
   local x y w h
-  places || { fail "no window to click $1 in"; return; }
+  places || {
+    fail "no window to click $1 in"
+    return
+  }
   read -r x y w h <<<"$(control "$1")"
   xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
   sleep 0.3
 }
 # The bytes the Linux front end writes for these texts under the locale.
-expected_documents() {  # LOCALE TARGET EPSILON
-  rm -rf "$scratch/expected"; mkdir -p "$scratch/expected"
+expected_documents() { # LOCALE TARGET EPSILON
+  rm -rf "$scratch/expected"
+  mkdir -p "$scratch/expected"
   (cd "$scratch/expected" && LC_ALL=$1 "$linux_rearrange" "$2" "$3")
 }
 documents_written() { [[ -s $work/suma_r.txt ]]; }
 expect_documents_as_linux() {
   local what=$1
-  wait_for 20 documents_written || { fail "$what wrote no documents"; return; }
+  wait_for 20 documents_written || {
+    fail "$what wrote no documents"
+    return
+  }
   sleep 0.5
   for name in sum_rearranged.tex suma_r.txt; do
     cmp -s "$work/$name" "$scratch/expected/$name" || fail "$what: $name differs from the Linux front end's"
@@ -117,7 +134,10 @@ expect_no_documents() {
 # A failure box captioned with the application title, with this text.
 expect_box() {
   local text=$1
-  wait_for 10 places "$title" || { fail "no box captioned '$title' for '$text'"; return; }
+  wait_for 10 places "$title" || {
+    fail "no box captioned '$title' for '$text'"
+    return
+  }
   [[ $(line message) == "$text" ]] || fail "box text '$(line message)', expected '$text'"
   key Return
   wait_for 10 bash -c "! xdotool search --name '^$title\$'" || fail "the box did not close"
@@ -144,10 +164,13 @@ if [[ $dpi == 96 ]]; then
 else
   ((text_height > 21)) || fail "text height $text_height at $dpi dpi is not larger than at 96"
 fi
-scale() { echo $((($1 * text_height * 2 + 21) / 42)); }  # MulDiv, rounded
-expect_place() {  # NAME LEFT TOP WIDTH HEIGHT (stored); HEIGHT "text" for edit boxes
+scale() { echo $((($1 * text_height * 2 + 21) / 42)); } # MulDiv, rounded
+expect_place() {                                        # NAME LEFT TOP WIDTH HEIGHT (stored); HEIGHT "text" for edit boxes
   local name=$1 left top right bottom
-  left=$(scale "$2"); top=$(scale "$3"); right=$(scale $(($2 + $4))); bottom=$(scale $(($3 + $5)))
+  left=$(scale "$2")
+  top=$(scale "$3")
+  right=$(scale $(($2 + $4)))
+  bottom=$(scale $(($3 + $5)))
   local height=$((bottom - top))
   [[ $6 == edit ]] && height=$edit_height
   local wanted="$((client_x + left)) $((client_y + top)) $((right - left)) $height"
@@ -176,24 +199,35 @@ places
 [[ $(line scrollbars) == "0 0" ]] || fail "scroll bars left in the full-size window: $(line scrollbars)"
 
 note "Tab order, arrows, Escape"
-key Tab; focus_is Button1 || fail "Tab from tr reached $(focus), not Button1"
-key Tab; focus_is tepsilon || fail "second Tab reached $(focus)"
+key Tab
+focus_is Button1 || fail "Tab from tr reached $(focus), not Button1"
+key Tab
+focus_is tepsilon || fail "second Tab reached $(focus)"
 [[ $(line "selection tepsilon") == "0 5" ]] || fail "tepsilon's text not selected on Tab"
-key Tab; focus_is Button2 || fail "third Tab reached $(focus)"
-key Tab; focus_is tr || fail "Tab did not wrap around to tr"
-key shift+Tab; focus_is Button2 || fail "Shift+Tab from tr reached $(focus)"
-key Left; focus_is tepsilon || fail "Left on Button2 reached $(focus), not tepsilon"
-key shift+Tab; focus_is Button1 || fail "Shift+Tab from tepsilon reached $(focus)"
-key Right; focus_is tepsilon || fail "Right on Button1 reached $(focus), not tepsilon"
-key shift+Tab; key Escape
+key Tab
+focus_is Button2 || fail "third Tab reached $(focus)"
+key Tab
+focus_is tr || fail "Tab did not wrap around to tr"
+key shift+Tab
+focus_is Button2 || fail "Shift+Tab from tr reached $(focus)"
+key Left
+focus_is tepsilon || fail "Left on Button2 reached $(focus), not tepsilon"
+key shift+Tab
+focus_is Button1 || fail "Shift+Tab from tepsilon reached $(focus)"
+key Right
+focus_is tepsilon || fail "Right on Button1 reached $(focus), not tepsilon"
+key shift+Tab
+key Escape
 places "$caption" || fail "Escape closed the window"
 
 note "Enter in an edit box starts no run; Enter and Space on Calculate do"
 expected_documents de_DE.UTF-8 1,618033989 0,001
-key Tab; focus_is tepsilon || fail "focus $(focus)"
+key Tab
+focus_is tepsilon || fail "focus $(focus)"
 key Return
 expect_no_documents "Enter in tepsilon"
-key shift+Tab; focus_is Button1 || fail "focus $(focus)"
+key shift+Tab
+focus_is Button1 || fail "focus $(focus)"
 key Return
 expect_documents_as_linux "Enter on Calculate"
 remove_documents
@@ -207,7 +241,8 @@ remove_documents
 note "a bad text: a box under the application title, no file"
 click_control tr
 key ctrl+a
-xdotool key --clearmodifiers Home shift+End; sleep 0.2
+xdotool key --clearmodifiers Home shift+End
+sleep 0.2
 type_text abc
 click_control Button1
 expect_box "'abc' is not a valid floating point value."
@@ -227,15 +262,23 @@ run_wine "$bin/change_separator_in_window.exe" "$caption" "." ||
 run_wine "$bin/settings_changed.exe" || fail "the settings change could not be broadcast"
 places || fail "the window is gone after the settings change"
 expected_documents C 1.5 0.01
-click_control tr; xdotool key --clearmodifiers Home shift+End; type_text 1.5
-key Tab; key Tab; type_text 0.01
+click_control tr
+xdotool key --clearmodifiers Home shift+End
+type_text 1.5
+key Tab
+key Tab
+type_text 0.01
 click_control Button1
 expect_documents_as_linux "a press after the separator changed to the point"
 remove_documents
 note "a working folder that was deleted"
 rm -rf "$work"
-click_control tr; xdotool key --clearmodifiers Home shift+End; type_text 1.5
-key Tab; key Tab; type_text 0.01
+click_control tr
+xdotool key --clearmodifiers Home shift+End
+type_text 1.5
+key Tab
+key Tab
+type_text 0.01
 click_control Button1
 expect_box "Invalid filename."
 mkdir -p "$work"
@@ -246,8 +289,12 @@ expect_ended '"The end"'
 
 note "the separator of the regional settings at the next start; the close button"
 start_program && {
-  click_control tr; xdotool key --clearmodifiers Home shift+End; type_text 2.5
-  key Tab; key Tab; type_text 0.01
+  click_control tr
+  xdotool key --clearmodifiers Home shift+End
+  type_text 2.5
+  key Tab
+  key Tab
+  type_text 0.01
   expected_documents C 2.5 0.01
   click_control Button1
   expect_documents_as_linux "the press with the separator '.'"
@@ -257,8 +304,11 @@ start_program && {
   read -r close_x close_y <<<"$(line closebutton)"
   # Pressed and released apart: wine tracks the press on a caption button
   # until the release, as Windows does.
-  xdotool mousemove "$close_x" "$close_y"; sleep 0.5
-  xdotool mousedown 1; sleep 0.2; xdotool mouseup 1
+  xdotool mousemove "$close_x" "$close_y"
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mouseup 1
   expect_ended "the close button"
 }
 
