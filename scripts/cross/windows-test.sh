@@ -95,6 +95,9 @@ for setting in point comma; do
     fi
     if ! diff -r "$case/linux" "$case/windows" >/dev/null; then
       fail "$name ('${target:0:80}' '$epsilon') under '$separator': $(diff -r "$case/linux" "$case/windows" | head -c 300)"
+      # The whole of what the Windows program said, which the diff above
+      # may cut short.
+      note "rearrange.exe ended with exit code $(cat "$case/windows/code") and wrote: $(head -c 600 "$case/windows/message")"
     fi
     compared=$((compared + 1))
     [[ $(cat "$case/linux/code") == 0 && -s $case/linux/suma_r.txt ]] && written=$((written + 1))
