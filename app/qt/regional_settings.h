@@ -5,12 +5,16 @@
 // $XDG_CONFIG_HOME/locale.conf (~/.config/locale.conf), or else the
 // system's /etc/locale.conf or /etc/default/locale (the files that
 // `localectl set-locale` and `update-locale` write). The watcher notices a
-// change of these files with inotify (QFileSystemWatcher), puts the
-// configured variables into the process's environment, as a new session
-// would get them, and reads the decimal separator again.
+// change of these files with inotify (os::ChangeWatch, waited for in the
+// event loop), puts the configured variables into the process's
+// environment, as a new session would get them, and reads the decimal
+// separator again.
+//
+// Not QFileSystemWatcher: its code is far from the rest of what Qt runs at
+// start-up, and mapping it (with the buffered reads of QFile) made up about
+// a quarter of a megabyte of the window's start-up memory.
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,6 +22,10 @@
 #include <map>
 #include <optional>
 #include <string>
+
+#include "platform/linux/change_watch.h"
+
+class QSocketNotifier;
 
 namespace rs {
 
@@ -44,6 +52,7 @@ public:
     // Watches the given sources; the environment is left as it is until
     // one of them changes.
     explicit RegionalSettingsWatcher(QStringList sources = DefaultSources(), QObject* parent = nullptr);
+    ~RegionalSettingsWatcher() override;
 
     // Reads the sources again and, when the configured locale differs from
     // the one seen last, applies it. Called on every change of the files.
@@ -58,9 +67,13 @@ private:
     std::optional<LocaleVariables> ConfiguredLocale() const;
     void Apply(const std::optional<LocaleVariables>& configured);
     void WatchSources();
+    // Takes the watch's pending notices and, when there were any, rereads.
+    void TakeNotices();
 
     QStringList sources_;
-    QFileSystemWatcher watcher_;
+    os::ChangeWatch watch_ = os::kNoChangeWatch;
+    // Tells when the watch has notices; null without a watch.
+    QSocketNotifier* notifier_ = nullptr;
     // The locale variables of the environment at start-up, restored when no
     // configuration names a locale any more.
     LocaleVariables startupVariables_;
