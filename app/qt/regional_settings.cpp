@@ -4,12 +4,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QtGlobal>
 
 #include "application.h"
 #include "calc/number_reading.h"
 
 namespace rs {
+namespace {
+
+// How often the sources are read again where they cannot be watched.
+constexpr int kPollMilliseconds = 1000;
+
+}  // namespace
 
 const QStringList& LocaleVariableNames() {
     static const QStringList names = {
@@ -62,10 +69,11 @@ RegionalSettingsWatcher::RegionalSettingsWatcher(QStringList sources, QObject* p
     }
     lastSeen_ = ConfiguredLocale();
     watch_ = os::OpenChangeWatch();
-    if (watch_ == os::kNoChangeWatch) return;  // the locale is then not followed
+    if (watch_ != os::kNoChangeWatch) {
+        notifier_ = new QSocketNotifier(watch_, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, [this] { CallHandler([this] { TakeNotices(); }); });
+    }
     WatchSources();
-    notifier_ = new QSocketNotifier(watch_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { CallHandler([this] { TakeNotices(); }); });
 }
 
 RegionalSettingsWatcher::~RegionalSettingsWatcher() {
@@ -76,6 +84,14 @@ RegionalSettingsWatcher::~RegionalSettingsWatcher() {
 
 void RegionalSettingsWatcher::TakeNotices() {
     if (os::TakeChangeNotices(watch_)) Reread();
+}
+
+void RegionalSettingsWatcher::PollInstead() {
+    if (poller_ != nullptr) return;
+    poller_ = new QTimer(this);
+    poller_->setInterval(kPollMilliseconds);
+    connect(poller_, &QTimer::timeout, this, [this] { CallHandler([this] { Reread(); }); });
+    poller_->start();
 }
 
 std::optional<LocaleVariables> RegionalSettingsWatcher::ConfiguredLocale() const {
@@ -117,17 +133,20 @@ void RegionalSettingsWatcher::Apply(const std::optional<LocaleVariables>& config
 void RegionalSettingsWatcher::WatchSources() {
     // Every source and its folder again: a file replaced by renaming is
     // another file, which drops out of the watch; watching a file that is
-    // watched already changes nothing.
+    // watched already changes nothing. Where the system gives no watch, or
+    // refuses one (no watches left), the sources are polled instead.
+    bool watched = watch_ != os::kNoChangeWatch;
     for (const QString& source : sources_) {
-        if (QFileInfo::exists(source)) os::WatchFile(watch_, QFile::encodeName(source).constData());
+        if (QFileInfo::exists(source)) watched &= os::WatchFile(watch_, QFile::encodeName(source).constData());
         // The folder too, so that creating, renaming or deleting the file is
         // noticed; where it does not exist yet, its nearest existing parent.
         QString folder = QFileInfo(source).absolutePath();
         while (!QFileInfo::exists(folder) && folder != QLatin1String("/")) {
             folder = QFileInfo(folder).absolutePath();
         }
-        os::WatchFolder(watch_, QFile::encodeName(folder).constData());
+        watched &= os::WatchFolder(watch_, QFile::encodeName(folder).constData());
     }
+    if (!watched) PollInstead();
 }
 
 }  // namespace rs

@@ -6,7 +6,8 @@
 // system's /etc/locale.conf or /etc/default/locale (the files that
 // `localectl set-locale` and `update-locale` write). The watcher notices a
 // change of these files with inotify (os::ChangeWatch, waited for in the
-// event loop), puts the configured variables into the process's
+// event loop; where the system gives no watch, by reading them again every
+// second), puts the configured variables into the process's
 // environment, as a new session would get them, and reads the decimal
 // separator again.
 //
@@ -26,6 +27,7 @@
 #include "platform/linux/change_watch.h"
 
 class QSocketNotifier;
+class QTimer;
 
 namespace rs {
 
@@ -69,11 +71,15 @@ private:
     void WatchSources();
     // Takes the watch's pending notices and, when there were any, rereads.
     void TakeNotices();
+    // Rereads the sources every second from now on.
+    void PollInstead();
 
     QStringList sources_;
     os::ChangeWatch watch_ = os::kNoChangeWatch;
     // Tells when the watch has notices; null without a watch.
     QSocketNotifier* notifier_ = nullptr;
+    // Rereads where the sources cannot be watched; null while they are.
+    QTimer* poller_ = nullptr;
     // The locale variables of the environment at start-up, restored when no
     // configuration names a locale any more.
     LocaleVariables startupVariables_;
