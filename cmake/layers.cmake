@@ -53,6 +53,7 @@ set(riemann_platform_linux_sources
   platform/linux/files.cpp
   platform/linux/locale.cpp
   platform/linux/signals.cpp
+  platform/linux/change_watch.cpp
 )
 set(riemann_platform_linux_file_calls platform/linux/system_calls.cpp)
 set(riemann_platform_windows_sources platform/windows/system.cpp)
@@ -99,6 +100,7 @@ set(riemann_app_form_may_include app/form calc output platform)
 set(riemann_app_cli_may_include app/cli calc output platform)
 set(riemann_app_qt_may_include app/qt app/form calc output platform)
 set(riemann_app_qt_toolkit qt)
+set(riemann_app_qt_system linux)
 set(riemann_app_win32_may_include app/win32 app/form calc output platform)
 set(riemann_app_win32_toolkit windows)
 set(riemann_app_web_may_include app/web app/form calc output platform)

@@ -3,12 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QtGlobal>
 
 #include "application.h"
 #include "calc/number_reading.h"
 
 namespace rs {
+namespace {
+
+// How often the sources are read again where they cannot be watched.
+constexpr int kPollMilliseconds = 1000;
+
+}  // namespace
 
 const QStringList& LocaleVariableNames() {
     static const QStringList names = {
@@ -60,16 +68,38 @@ RegionalSettingsWatcher::RegionalSettingsWatcher(QStringList sources, QObject* p
         }
     }
     lastSeen_ = ConfiguredLocale();
+    watch_ = os::OpenChangeWatch();
+    if (watch_ != os::kNoChangeWatch) {
+        notifier_ = new QSocketNotifier(watch_, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, [this] { CallHandler([this] { TakeNotices(); }); });
+    }
     WatchSources();
-    const auto changed = [this] { CallHandler([this] { Reread(); }); };
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+}
+
+RegionalSettingsWatcher::~RegionalSettingsWatcher() {
+    // The notifier goes before the descriptor it waits on.
+    delete notifier_;
+    os::CloseChangeWatch(watch_);
+}
+
+void RegionalSettingsWatcher::TakeNotices() {
+    if (os::TakeChangeNotices(watch_)) Reread();
+}
+
+void RegionalSettingsWatcher::PollInstead() {
+    if (poller_ != nullptr) return;
+    poller_ = new QTimer(this);
+    poller_->setInterval(kPollMilliseconds);
+    connect(poller_, &QTimer::timeout, this, [this] { CallHandler([this] { Reread(); }); });
+    poller_->start();
 }
 
 std::optional<LocaleVariables> RegionalSettingsWatcher::ConfiguredLocale() const {
     for (const QString& source : sources_) {
         QFile file(source);
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        // Unbuffered: the file is read whole, and QFile's buffer would only
+        // bring more of Qt's code into memory.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) continue;
         LocaleVariables variables = ParseLocaleConfiguration(file.readAll());
         if (!variables.empty()) return variables;
     }
@@ -101,24 +131,22 @@ void RegionalSettingsWatcher::Apply(const std::optional<LocaleVariables>& config
 }
 
 void RegionalSettingsWatcher::WatchSources() {
-    QStringList paths;
+    // Every source and its folder again: a file replaced by renaming is
+    // another file, which drops out of the watch; watching a file that is
+    // watched already changes nothing. Where the system gives no watch, or
+    // refuses one (no watches left), the sources are polled instead.
+    bool watched = watch_ != os::kNoChangeWatch;
     for (const QString& source : sources_) {
-        if (QFileInfo::exists(source)) paths << source;
+        if (QFileInfo::exists(source)) watched &= os::WatchFile(watch_, QFile::encodeName(source).constData());
         // The folder too, so that creating, renaming or deleting the file is
         // noticed; where it does not exist yet, its nearest existing parent.
         QString folder = QFileInfo(source).absolutePath();
         while (!QFileInfo::exists(folder) && folder != QLatin1String("/")) {
             folder = QFileInfo(folder).absolutePath();
         }
-        paths << folder;
+        watched &= os::WatchFolder(watch_, QFile::encodeName(folder).constData());
     }
-    paths.removeDuplicates();
-    const QStringList watched = watcher_.files() + watcher_.directories();
-    QStringList missing;
-    for (const QString& path : paths) {
-        if (!watched.contains(path)) missing << path;
-    }
-    if (!missing.isEmpty()) watcher_.addPaths(missing);
+    if (!watched) PollInstead();
 }
 
 }  // namespace rs

@@ -5,12 +5,17 @@
 // $XDG_CONFIG_HOME/locale.conf (~/.config/locale.conf), or else the
 // system's /etc/locale.conf or /etc/default/locale (the files that
 // `localectl set-locale` and `update-locale` write). The watcher notices a
-// change of these files with inotify (QFileSystemWatcher), puts the
-// configured variables into the process's environment, as a new session
-// would get them, and reads the decimal separator again.
+// change of these files with inotify (os::ChangeWatch, waited for in the
+// event loop; where the system gives no watch, by reading them again every
+// second), puts the configured variables into the process's
+// environment, as a new session would get them, and reads the decimal
+// separator again.
+//
+// Not QFileSystemWatcher: its code is far from the rest of what Qt runs at
+// start-up, and mapping it (with the buffered reads of QFile) made up about
+// a quarter of a megabyte of the window's start-up memory.
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,6 +23,11 @@
 #include <map>
 #include <optional>
 #include <string>
+
+#include "platform/linux/change_watch.h"
+
+class QSocketNotifier;
+class QTimer;
 
 namespace rs {
 
@@ -44,6 +54,7 @@ public:
     // Watches the given sources; the environment is left as it is until
     // one of them changes.
     explicit RegionalSettingsWatcher(QStringList sources = DefaultSources(), QObject* parent = nullptr);
+    ~RegionalSettingsWatcher() override;
 
     // Reads the sources again and, when the configured locale differs from
     // the one seen last, applies it. Called on every change of the files.
@@ -58,9 +69,17 @@ private:
     std::optional<LocaleVariables> ConfiguredLocale() const;
     void Apply(const std::optional<LocaleVariables>& configured);
     void WatchSources();
+    // Takes the watch's pending notices and, when there were any, rereads.
+    void TakeNotices();
+    // Rereads the sources every second from now on.
+    void PollInstead();
 
     QStringList sources_;
-    QFileSystemWatcher watcher_;
+    os::ChangeWatch watch_ = os::kNoChangeWatch;
+    // Tells when the watch has notices; null without a watch.
+    QSocketNotifier* notifier_ = nullptr;
+    // Rereads where the sources cannot be watched; null while they are.
+    QTimer* poller_ = nullptr;
     // The locale variables of the environment at start-up, restored when no
     // configuration names a locale any more.
     LocaleVariables startupVariables_;

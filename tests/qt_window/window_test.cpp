@@ -18,6 +18,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <functional>
@@ -34,6 +37,7 @@
 #include "form_scaling.h"
 #include "outer_size_fit.h"
 #include "platform/fp_environment.h"
+#include "platform/linux/change_watch.h"
 #include "program_icon.h"
 #include "regional_settings.h"
 #include "test_locales.h"
@@ -959,6 +963,43 @@ private Q_SLOTS:
         QCOMPARE(rs::DecimalSeparator(), '.');
 
         qputenv("LANG", savedLang);
+    }
+
+    // Where the system gives no change watch (here: no descriptor left when
+    // the watcher is made), the watcher reads the configuration again every
+    // second: a file created later and then edited is followed all the same.
+    void followsLocaleConfigurationWithoutChangeWatch() {
+        QTemporaryDir config;
+        const QString userFile = config.filePath(QStringLiteral("locale.conf"));
+        const QByteArray savedLang = qgetenv("LANG");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_NUMERIC");
+        qputenv("LANG", "C.UTF-8");
+
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_NOFILE, &saved) == 0);
+        const int lowestFree = dup(0);
+        QVERIFY(lowestFree >= 0);
+        close(lowestFree);
+        rlimit none = saved;
+        none.rlim_cur = static_cast<rlim_t>(lowestFree);
+        QVERIFY(setrlimit(RLIMIT_NOFILE, &none) == 0);
+        const bool watchRefused = rs::os::OpenChangeWatch() == rs::os::kNoChangeWatch;
+        auto watcher = std::make_unique<rs::RegionalSettingsWatcher>(QStringList{userFile});
+        QVERIFY(setrlimit(RLIMIT_NOFILE, &saved) == 0);
+        QVERIFY(watchRefused);
+        QSignalSpy applied(watcher.get(), &rs::RegionalSettingsWatcher::Applied);
+
+        WriteFile(userFile, "LANG=C.UTF-8\nLC_NUMERIC=de_DE.UTF-8\n");
+        QVERIFY(applied.wait(5000));
+        QCOMPARE(qgetenv("LC_NUMERIC"), QByteArray("de_DE.UTF-8"));
+        WriteFile(userFile, "LANG=C.UTF-8\n");
+        QVERIFY(applied.wait(5000));
+        QVERIFY(qgetenv("LC_NUMERIC").isEmpty());
+
+        watcher.reset();
+        qputenv("LANG", savedLang);
+        rs::LoadDecimalSeparator();
     }
 };
 
