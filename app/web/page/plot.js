@@ -38,6 +38,12 @@ function texts() {
   return viewTexts(document.documentElement.lang);
 }
 
+// The distance axis's names: from the limit for a run by pattern, from the
+// target for a greedy one.
+function distanceAxisTexts(shown) {
+  return shown.walk.pattern ? page.words.pattern.axes : texts();
+}
+
 function remInPixels() {
   return parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
 }
@@ -225,7 +231,7 @@ function distanceAxis(shown, geometry) {
     font: geometry.font,
     labelFont: geometry.labelFont,
     labelSize: geometry.compact ? 0 : geometry.labelSize,
-    label: geometry.compact ? '' : texts().distanceAxis,
+    label: geometry.compact ? '' : distanceAxisTexts(shown).distanceAxis,
     size: geometry.valueAxisSize,
     grid: { stroke: geometry.colours.grid, width: 1 },
     ticks: { stroke: geometry.colours.grid },
@@ -359,7 +365,7 @@ function sumOptions(shown, geometry, width, data, onDrawn) {
 
 function distanceOptions(shown, geometry, width, data) {
   return {
-    ...(geometry.compact ? { title: texts().distanceAxisShort } : {}),
+    ...(geometry.compact ? { title: distanceAxisTexts(shown).distanceAxisShort } : {}),
     width,
     height: geometry.distanceHeight,
     legend: { show: false },
