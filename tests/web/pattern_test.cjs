@@ -177,6 +177,94 @@ test('a run by pattern gives the native files, and the views are drawn against t
   }
 });
 
+// The texts drawn on each plot's canvas (its axis labels and ticks), as the
+// page draws them: uPlot writes its axes on the canvas, not in the document.
+function recordTheCanvasTexts() {
+  window.canvasTexts = { plot: [], 'distance-plot': [] };
+  const fillText = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+    const plot = this.canvas.closest('.plot');
+    if (plot && window.canvasTexts[plot.id]) window.canvasTexts[plot.id].push(String(text));
+    return fillText.call(this, text, ...rest);
+  };
+}
+
+const NAMED_LIMIT = [
+  {
+    name: 'English at 1280 px',
+    language: 'en-US',
+    options: DESKTOP,
+    distancePlot: 'The distance of the partial sums from the limit, on a logarithmic axis',
+    axis: '|partial sum − limit|',
+    key: '|partial sum − limit|',
+    limit: 'limit',
+    target: 'target',
+  },
+  {
+    name: 'German on a 390 px phone',
+    language: 'de-DE',
+    options: PHONE,
+    distancePlot: 'Der Abstand der Partialsummen vom Grenzwert, auf logarithmischer Achse',
+    axis: '|Summe − Grenzwert|',
+    key: '|Partialsumme − Grenzwert|',
+    limit: 'Grenzwert',
+    target: 'Ziel',
+  },
+];
+
+test("a run by pattern's views name the limit where a greedy run's name the target", async (t) => {
+  for (const row of NAMED_LIMIT) {
+    await t.test(row.name, async () => {
+      const browser = await openBrowser(row.language, row.options);
+      const { page } = browser;
+      try {
+        await page.addInitScript(recordTheCanvasTexts);
+        await page.goto(server.url);
+        await page.waitForSelector('html[data-state="ready"]');
+        const intro = await page.textContent('.intro');
+        assert.ok(intro.includes('ln 2 + ½ ln(p/q)') && intro.includes('epsilon'), intro);
+        await runPattern(page, '2', '1');
+        const distancePlot = page.getByRole('img', { name: row.distancePlot, exact: true });
+        assert.equal(await distancePlot.count(), 1, 'no plot labelled ' + row.distancePlot);
+        // The distance axis's name: drawn beside the axis on a desktop, the
+        // plot's title on a phone.
+        const drawn = await page.evaluate(() => window.canvasTexts['distance-plot']);
+        const title = await page.textContent('#distance-plot .u-title').catch(() => '');
+        assert.ok(drawn.includes(row.axis) || title === row.axis, 'the axis is named ' + (title || drawn.join(' | ')));
+        assert.equal(await page.getByText(row.key, { exact: true }).count(), 1, 'no key ' + row.key);
+        const hint = await page.textContent('#changes .hint');
+        const named = [
+          ...drawn,
+          title,
+          hint,
+          await page.textContent('.plot-key'),
+          await page.textContent('#plot-text'),
+        ];
+        for (const text of named) assert.ok(!text.includes(row.target), 'the target named in: ' + text);
+        assert.ok((await page.textContent('#plot-text')).includes(row.limit));
+
+        // A greedy run after it names the target again.
+        await page.check('#run-target');
+        await page.click('#calculate');
+        await page.waitForSelector('html[data-state="result"]');
+        assert.equal(await distancePlot.count(), 0);
+        const greedyLabel = await page.getAttribute('#distance-plot', 'aria-label');
+        assert.ok(greedyLabel.includes(row.target), greedyLabel);
+        assert.ok((await page.textContent('#changes .hint')).includes(row.target));
+        // The plots' labels follow a change of language after a run.
+        await page.selectOption('#language', 'pl');
+        assert.equal(await page.getAttribute('#plot', 'aria-label'), 'Sumy częściowe względem liczby wyrazów');
+        assert.equal(
+          await page.getAttribute('#distance-plot', 'aria-label'),
+          'Odległość sum częściowych od celu, na osi logarytmicznej',
+        );
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
+
 test('the examples are one press away, each with its exact limit', async (t) => {
   const browser = await openPage('de-DE');
   const { page } = browser;

@@ -473,13 +473,20 @@ function fitPlotToWidth() {
   redrawThePlot(shown);
 }
 
+const PLOT_MARKS = ['drawnTerms', 'termsFrom', 'termsTo', 'firstPoint', 'lastPoint', 'zeros', 'floor'];
+
 // What the plots draw now, for anyone checking the drawing: the terms
 // drawn, the window's ends, and the first and last points of each plot.
+
 export function markThePlot(shown) {
   const sumMarks = view.plot.dataset;
   const distanceMarks = parts.distance.dataset;
-  for (const key of Object.keys(sumMarks)) delete sumMarks[key];
-  for (const key of Object.keys(distanceMarks)) delete distanceMarks[key];
+  // Only the marks written here go: the elements' other data attributes
+  // name the texts of their labels.
+  for (const key of PLOT_MARKS) {
+    delete sumMarks[key];
+    delete distanceMarks[key];
+  }
   if (shown === null || !shown.plotData) return;
   sumMarks.drawnTerms = String(shown.drawn);
   sumMarks.termsFrom = String(Math.round(shown.window.from));
