@@ -639,65 +639,198 @@ test("where the page cannot compile the core's module, its worker does", async (
   }
 });
 
-test("a press during a run supersedes it: only the later run's result is ever shown", async () => {
-  const browser = await openPage('en-US');
-  const { page } = browser;
-  try {
-    // The summaries the page shows, as they change.
-    await page.evaluate(() => {
-      window.summariesShown = [];
-      new MutationObserver(() => {
-        const text = document.getElementById('summary').textContent;
-        if (text) window.summariesShown.push(text);
-      }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
-    });
-    // The worst case pressed, and 1.2 pressed while it runs: at once (the
-    // worker has not been given the first run yet) and a moment later (it
-    // has, and is ended with its run).
-    // On a busy machine the pause may outlast the worst case itself; the case
-    // then says nothing of superseding and is tried again, and only a later
-    // press made while the first still runs counts.
-    for (const wait of [0, 30]) {
-      let pressedDuringTheRun = false;
-      for (let attempt = 0; attempt < 5 && !pressedDuringTheRun; attempt += 1) {
-        pressedDuringTheRun = await page.evaluate(async (pause) => {
-          const form = document.getElementById('form');
-          document.getElementById('tr').value = '0.5';
-          document.getElementById('tepsilon').value = '1e-13';
-          form.requestSubmit();
-          await new Promise((resolve) => setTimeout(resolve, pause));
-          // Still running: nothing of the first run's result shown yet (its
-          // summary comes first, before the plot is drawn and the state set).
-          const stillRunning = document.documentElement.dataset.state === 'busy' && window.summariesShown.length === 0;
-          document.getElementById('tr').value = '1.2';
-          document.getElementById('tepsilon').value = '0.01';
-          form.requestSubmit();
-          return stillRunning;
-        }, wait);
-        await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
-        // Long enough for the worst case to have ended, had it gone on.
-        await page.waitForTimeout(1500);
-        if (!pressedDuringTheRun) await page.evaluate(() => window.summariesShown.splice(0));
-      }
-      assert.ok(pressedDuringTheRun, 'the worst case ended within ' + wait + ' ms every time');
-      const native = runNative('1.2', '0.01', 'en_US.UTF-8');
-      assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
-      assert.deepEqual(
-        await page.evaluate(() => window.summariesShown.splice(0)),
-        [native.txt.toString('latin1').replace(/\r\n$/, '')],
-        'after a wait of ' + wait + ' ms',
-      );
+// Holds back the core worker's replies to runs while window.holdingReplies
+// is set (until window.releaseTheReplies()), and notes each run the page
+// gives a worker (window.runsGiven, the ids): the test then chooses where in
+// a run the next press comes, instead of racing a timer.
+function holdTheWorkersReplies() {
+  window.runsGiven = [];
+  window.repliesHeld = [];
+  window.holdingReplies = true;
+  window.releaseTheReplies = () => {
+    window.holdingReplies = false;
+    for (const deliver of window.repliesHeld.splice(0)) deliver();
+  };
+  const wrappers = new WeakMap();
+  window.Worker = class extends window.Worker {
+    postMessage(message, ...rest) {
+      if (message && message.id !== undefined) window.runsGiven.push(message.id);
+      return super.postMessage(message, ...rest);
     }
-    // The next press works as ever.
-    await page.fill('#tr', '1');
-    await page.fill('#tepsilon', '1');
-    await page.click('#calculate');
-    await page.waitForSelector('html[data-state="result"]');
-    assert.match(await page.textContent('#summary'), /liczba wyrazow:3$/);
-    assert.deepEqual(browser.problems, []);
-  } finally {
-    await browser.close();
+    addEventListener(type, listener, ...rest) {
+      if (type !== 'message') return super.addEventListener(type, listener, ...rest);
+      const wrapper = (event) => {
+        if (event.data && event.data.kind === 'result' && window.holdingReplies) {
+          window.repliesHeld.push(() => listener.call(this, event));
+        } else {
+          listener.call(this, event);
+        }
+      };
+      wrappers.set(listener, wrapper);
+      return super.addEventListener(type, wrapper, ...rest);
+    }
+    removeEventListener(type, listener, ...rest) {
+      return super.removeEventListener(type, wrappers.get(listener) || listener, ...rest);
+    }
+  };
+}
+
+// The summaries the page shows, as they change (window.summariesShown).
+function watchTheSummaries() {
+  window.summariesShown = [];
+  new MutationObserver(() => {
+    const text = document.getElementById('summary').textContent;
+    if (text) window.summariesShown.push(text);
+  }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
+}
+
+// Presses "Calculate !" with the two texts, in the page's own task.
+function pressWith(page, target, tolerance) {
+  return page.evaluate(
+    ([target, tolerance]) => {
+      document.getElementById('tr').value = target;
+      document.getElementById('tepsilon').value = tolerance;
+      document.getElementById('form').requestSubmit();
+    },
+    [target, tolerance],
+  );
+}
+
+// Where in the worst case's run the press of 1.2 comes, and how the test
+// gets the page there (the worker's replies held back all the while).
+const SUPERSEDING = [
+  {
+    name: 'before the worker is given the run',
+    // Both presses in one task: the first run never reaches a worker.
+    press: (page) =>
+      page.evaluate(() => {
+        for (const [target, tolerance] of [
+          ['0.5', '1e-13'],
+          ['1.2', '0.01'],
+        ]) {
+          document.getElementById('tr').value = target;
+          document.getElementById('tepsilon').value = tolerance;
+          document.getElementById('form').requestSubmit();
+        }
+      }),
+    runsGiven: 1,
+  },
+  {
+    name: 'while the worker runs it',
+    press: async (page) => {
+      await pressWith(page, '0.5', '1e-13');
+      await page.waitForFunction(() => window.runsGiven.length === 1);
+      await pressWith(page, '1.2', '0.01');
+    },
+    runsGiven: 2,
+  },
+  {
+    name: 'when its reply has come back but is not yet taken',
+    press: async (page) => {
+      await pressWith(page, '0.5', '1e-13');
+      await page.waitForFunction(() => window.repliesHeld.length === 1, null, { timeout: 60000 });
+      await pressWith(page, '1.2', '0.01');
+    },
+    runsGiven: 2,
+  },
+];
+
+test("a press during a run supersedes it: only the later run's result is ever shown", async (t) => {
+  const native = runNative('1.2', '0.01', 'en_US.UTF-8');
+  const summary = native.txt.toString('latin1').replace(/\r\n$/, '');
+  for (const row of SUPERSEDING) {
+    await t.test(row.name, async () => {
+      const browser = await openBrowser('en-US');
+      const { page } = browser;
+      const problems = [];
+      page.on('pageerror', (error) => problems.push(error.message));
+      try {
+        await page.addInitScript(holdTheWorkersReplies);
+        await page.goto(server.url);
+        await page.waitForSelector('html[data-state="ready"]');
+        await page.evaluate(watchTheSummaries);
+        await row.press(page);
+        assert.equal(await page.getAttribute('html', 'data-state'), 'busy');
+        assert.deepEqual(await page.evaluate(() => window.summariesShown), []);
+        await page.evaluate(() => window.releaseTheReplies());
+        await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+        assert.equal(await page.evaluate(() => window.runsGiven.length), row.runsGiven);
+        assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
+        assert.deepEqual(await page.evaluate(() => window.summariesShown), [summary]);
+        // The next press works as ever.
+        await page.fill('#tr', '1');
+        await page.fill('#tepsilon', '1');
+        await page.click('#calculate');
+        await page.waitForSelector('html[data-state="result"]');
+        assert.match(await page.textContent('#summary'), /liczba wyrazow:3$/);
+        assert.deepEqual(problems, []);
+      } finally {
+        await browser.close();
+      }
+    });
   }
+  await t.test('after its summary is shown, while the plot library still loads', async () => {
+    const browser = await openBrowser('en-US');
+    const { page, context } = browser;
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    const held = [];
+    let released = false;
+    try {
+      await context.route(/\/vendor\//, (route) => (released ? route.continue() : held.push(route)));
+      // The downloads' URLs made and let go.
+      await page.addInitScript(() => {
+        window.urlsMade = [];
+        window.urlsLetGo = [];
+        const make = URL.createObjectURL.bind(URL);
+        const revoke = URL.revokeObjectURL.bind(URL);
+        URL.createObjectURL = (blob) => {
+          const url = make(blob);
+          window.urlsMade.push(url);
+          return url;
+        };
+        URL.revokeObjectURL = (url) => {
+          window.urlsLetGo.push(url);
+          revoke(url);
+        };
+      });
+      await page.goto(server.url);
+      await page.waitForSelector('html[data-state="ready"]');
+      await page.evaluate(watchTheSummaries);
+      await pressWith(page, '1.5', '1e-5');
+      await page.waitForFunction(() => window.summariesShown.length === 1);
+      await pressWith(page, '1.2', '0.01');
+      await page.waitForFunction(() => window.summariesShown.length === 2);
+      released = true;
+      for (const route of held.splice(0)) await route.continue();
+      await page.waitForSelector('html[data-state="result"]');
+      // Long enough for anything of the first run to have come after it.
+      await page.waitForTimeout(500);
+      const first = runNative('1.5', '1e-5', 'en_US.UTF-8');
+      assert.deepEqual(await page.evaluate(() => window.summariesShown), [
+        first.txt.toString('latin1').replace(/\r\n$/, ''),
+        summary,
+      ]);
+      assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
+      assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
+      // Only the later run's files were made into URLs: none of the first
+      // run's is left behind, unrevoked, after it was cleared.
+      const urls = await page.evaluate(() => ({
+        made: window.urlsMade,
+        letGo: window.urlsLetGo,
+        offered: [document.getElementById('download-tex').href, document.getElementById('download-txt').href],
+      }));
+      assert.deepEqual(
+        urls.made.filter((url) => !urls.letGo.includes(url)),
+        urls.offered,
+      );
+      const terms = Number(/liczba wyrazow:(\d+)$/.exec(summary)[1]) - 1;
+      assert.equal((await page.getAttribute('#plot', 'data-last-point')).split(' ')[0], String(terms));
+      assert.deepEqual(problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
 });
 
 test('a text of megabytes: progress while the core reads it, then the message shortened in the dialog', async () => {
