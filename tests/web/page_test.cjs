@@ -16,7 +16,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { test, before, after } = require('node:test');
 
-const { openBrowser, WEB } = require('./browser.cjs');
+const { openThePage, serveTheSite, downloadBytes, axeViolations, WEB } = require('./browser.cjs');
 const { startServer } = require(path.join(WEB, 'static_server.cjs'));
 
 const [siteArgument, nativeArgument] = process.argv.slice(2);
@@ -63,7 +63,7 @@ const TYPED_TEXTS = [
 // Three ways to press "Calculate !", taken in turn by the rows.
 const PRESSES = ['a click', 'Enter in the Number box', 'Enter in the epsilon box'];
 
-let server;
+const server = serveTheSite(SITE);
 let localeFolder;
 const madeFolders = [];
 
@@ -77,8 +77,7 @@ function hasTestLocales(folder) {
   return Object.values(LANGUAGES).every(({ locale }) => fs.existsSync(path.join(folder, locale)));
 }
 
-before(async () => {
-  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), 'no index.html in ' + SITE);
+before(() => {
   assert.ok(fs.existsSync(NATIVE), 'no native rearrange at ' + NATIVE);
   if (process.env.LOCPATH && hasTestLocales(process.env.LOCPATH)) {
     localeFolder = process.env.LOCPATH;
@@ -89,11 +88,9 @@ before(async () => {
     });
     assert.equal(made.status, 0, 'make_test_locales.sh failed:\n' + made.stderr);
   }
-  server = await startServer({ root: SITE });
 });
 
-after(async () => {
-  if (server) await server.close();
+after(() => {
   for (const folder of madeFolders) fs.rmSync(folder, { recursive: true, force: true });
 });
 
@@ -123,15 +120,10 @@ function runNative(target, tolerance, locale) {
   };
 }
 
-async function openPage(language) {
-  const browser = await openBrowser(language);
-  const requests = [];
-  browser.context.on('request', (request) => requests.push(request.url()));
-  const problems = [];
-  browser.page.on('pageerror', (error) => problems.push(error.message));
-  await browser.page.goto(server.url);
-  await browser.page.waitForSelector('html[data-state="ready"]');
-  return { ...browser, requests, problems };
+// The page in a browser of the given language, its form ready; options as
+// openThePage's.
+function openPage(language, options = {}) {
+  return openThePage(server.url, language, options);
 }
 
 async function typeInto(page, selector, text) {
@@ -146,12 +138,6 @@ async function pressCalculate(page, how) {
     await page.keyboard.press('Enter');
   }
   await page.waitForSelector('html[data-state="result"], html[data-state="failure"]', { timeout: 60000 });
-}
-
-async function downloadBytes(page, selector) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
-  assert.equal(download.suggestedFilename(), await page.getAttribute(selector, 'download'));
-  return fs.readFileSync(await download.path());
 }
 
 // What the page shows after a press: the failure dialog's text, or the
@@ -176,20 +162,6 @@ async function pageOutcome(page) {
 async function closeFailure(page) {
   await page.click('#failure-ok');
   await page.waitForSelector('html[data-state="ready"]');
-}
-
-async function axeViolations(page) {
-  const source = fs.readFileSync(path.join(WEB, 'node_modules/axe-core/axe.min.js'), 'utf8');
-  await page.evaluate(source + '\n;undefined');
-  const violations = await page.evaluate(async () => {
-    const results = await window.axe.run(document);
-    return results.violations.map((violation) => ({
-      id: violation.id,
-      help: violation.help,
-      nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
-  return violations;
 }
 
 // ---------------------------------------------------------------------------
@@ -622,14 +594,14 @@ test("the core runs in a worker: the page itself never loads the core's module",
 });
 
 test("where the page cannot compile the core's module, its worker does", async () => {
-  const browser = await openBrowser('en-US');
+  const browser = await openPage('en-US', {
+    beforeLoad: ({ page }) =>
+      page.addInitScript(() => {
+        delete WebAssembly.compileStreaming;
+      }),
+  });
   const { page } = browser;
   try {
-    await page.addInitScript(() => {
-      delete WebAssembly.compileStreaming;
-    });
-    await page.goto(server.url);
-    await page.waitForSelector('html[data-state="ready"]');
     assert.equal(await page.evaluate(() => typeof WebAssembly.compileStreaming), 'undefined');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
@@ -672,6 +644,24 @@ function holdTheWorkersReplies() {
     removeEventListener(type, listener, ...rest) {
       return super.removeEventListener(type, wrappers.get(listener) || listener, ...rest);
     }
+  };
+}
+
+// The object URLs the page makes (window.urlsMade) and lets go
+// (window.revokedUrls).
+function watchTheDownloadUrls() {
+  window.urlsMade = [];
+  window.revokedUrls = [];
+  const make = URL.createObjectURL.bind(URL);
+  const revoke = URL.revokeObjectURL.bind(URL);
+  URL.createObjectURL = (blob) => {
+    const url = make(blob);
+    window.urlsMade.push(url);
+    return url;
+  };
+  URL.revokeObjectURL = (url) => {
+    window.revokedUrls.push(url);
+    revoke(url);
   };
 }
 
@@ -740,14 +730,11 @@ test("a press during a run supersedes it: only the later run's result is ever sh
   const summary = native.txt.toString('latin1').replace(/\r\n$/, '');
   for (const row of SUPERSEDING) {
     await t.test(row.name, async () => {
-      const browser = await openBrowser('en-US');
-      const { page } = browser;
-      const problems = [];
-      page.on('pageerror', (error) => problems.push(error.message));
+      const browser = await openPage('en-US', {
+        beforeLoad: ({ page }) => page.addInitScript(holdTheWorkersReplies),
+      });
+      const { page, problems } = browser;
       try {
-        await page.addInitScript(holdTheWorkersReplies);
-        await page.goto(server.url);
-        await page.waitForSelector('html[data-state="ready"]');
         await page.evaluate(watchTheSummaries);
         await row.press(page);
         assert.equal(await page.getAttribute('html', 'data-state'), 'busy');
@@ -770,32 +757,16 @@ test("a press during a run supersedes it: only the later run's result is ever sh
     });
   }
   await t.test('after its summary is shown, while the plot library still loads', async () => {
-    const browser = await openBrowser('en-US');
-    const { page, context } = browser;
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(error.message));
     const held = [];
     let released = false;
+    const browser = await openPage('en-US', {
+      beforeLoad: async ({ page, context }) => {
+        await context.route(/\/vendor\//, (route) => (released ? route.continue() : held.push(route)));
+        await page.addInitScript(watchTheDownloadUrls);
+      },
+    });
+    const { page, problems } = browser;
     try {
-      await context.route(/\/vendor\//, (route) => (released ? route.continue() : held.push(route)));
-      // The downloads' URLs made and let go.
-      await page.addInitScript(() => {
-        window.urlsMade = [];
-        window.urlsLetGo = [];
-        const make = URL.createObjectURL.bind(URL);
-        const revoke = URL.revokeObjectURL.bind(URL);
-        URL.createObjectURL = (blob) => {
-          const url = make(blob);
-          window.urlsMade.push(url);
-          return url;
-        };
-        URL.revokeObjectURL = (url) => {
-          window.urlsLetGo.push(url);
-          revoke(url);
-        };
-      });
-      await page.goto(server.url);
-      await page.waitForSelector('html[data-state="ready"]');
       await page.evaluate(watchTheSummaries);
       await pressWith(page, '1.5', '1e-5');
       await page.waitForFunction(() => window.summariesShown.length === 1);
@@ -817,7 +788,7 @@ test("a press during a run supersedes it: only the later run's result is ever sh
       // run's is left behind, unrevoked, after it was cleared.
       const urls = await page.evaluate(() => ({
         made: window.urlsMade,
-        letGo: window.urlsLetGo,
+        letGo: window.revokedUrls,
         offered: [document.getElementById('download-tex').href, document.getElementById('download-txt').href],
       }));
       assert.deepEqual(
@@ -863,26 +834,18 @@ test('a text of megabytes: progress while the core reads it, then the message sh
 });
 
 test("a press made before the core is ready shows progress, then runs once the core is there and gives the run's files", async () => {
-  const browser = await openBrowser('de-DE');
-  const { page, context } = browser;
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
   const held = [];
   let released = false;
+  // The core's module is held back: the core cannot be ready until it comes.
+  const browser = await openPage('de-DE', {
+    beforeLoad: ({ context }) =>
+      context.route(/\/rearrange\.wasm$/, (route) => (released ? route.continue() : held.push(route))),
+  });
+  const { page, problems } = browser;
   try {
-    // The core's module is held back: the core cannot be ready until it comes.
-    await context.route(/\/rearrange\.wasm$/, (route) => (released ? route.continue() : held.push(route)));
-    await page.goto(server.url);
-    await page.waitForSelector('html[data-state="ready"]');
     assert.equal(await page.getAttribute('html', 'data-core'), null, 'the core was ready before its module came');
     assert.equal(await page.isEnabled('#calculate'), true);
-    await page.evaluate(() => {
-      window.summariesShown = [];
-      new MutationObserver(() => {
-        const text = document.getElementById('summary').textContent;
-        if (text) window.summariesShown.push(text);
-      }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
-    });
+    await page.evaluate(watchTheSummaries);
     await page.fill('#tr', '1,5');
     await page.fill('#tepsilon', '1e-5');
     await page.click('#calculate');
@@ -938,19 +901,9 @@ test("a download taken before the plot and the typesetter have loaded gives the 
 });
 
 test('the downloads of a run are let go when the next press clears it', async () => {
-  const browser = await openBrowser('en-US');
+  const browser = await openPage('en-US', { beforeLoad: ({ page }) => page.addInitScript(watchTheDownloadUrls) });
   const { page } = browser;
   try {
-    await page.addInitScript(() => {
-      window.revokedUrls = [];
-      const revoke = URL.revokeObjectURL.bind(URL);
-      URL.revokeObjectURL = (url) => {
-        window.revokedUrls.push(url);
-        revoke(url);
-      };
-    });
-    await page.goto(server.url);
-    await page.waitForSelector('html[data-state="ready"]');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     const first = [await page.getAttribute('#download-tex', 'href'), await page.getAttribute('#download-txt', 'href')];
@@ -982,6 +935,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       finalSum: '1.6181306988220232',
       band: '1.618033989 ± 0.001',
       help: 'Type a number in “Number”',
+      play: 'Play the walk',
     },
     {
       language: 'de-DE',
@@ -991,6 +945,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       finalSum: '1,6181306988220232',
       band: '1,618033989 ± 0,001',
       help: 'Geben Sie in „Number“ eine Zahl ein',
+      play: 'Den Weg abspielen',
     },
     {
       language: 'pl-PL',
@@ -1000,6 +955,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       finalSum: '1,6181306988220232',
       band: '1,618033989 ± 0,001',
       help: 'Wpisz liczbę w „Number”',
+      play: 'Odtwórz drogę',
     },
     // A language the page has no texts in: English, with that language's separator.
     {
@@ -1010,6 +966,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       finalSum: '1,6181306988220232',
       band: '1,618033989 ± 0,001',
       help: 'Type a number in “Number”',
+      play: 'Play the walk',
     },
   ];
   for (const expected of cases) {
@@ -1030,6 +987,7 @@ test("the page's own texts in the browser's language, the window's labels and me
         assert.equal(counters[expected.counter], expected.finalSum);
         const caption = await page.textContent('#plot-text');
         assert.ok(caption.includes(expected.band), caption);
+        assert.equal(await page.getByRole('button', { name: expected.play, exact: true }).count(), 1);
         // The window's labels, the summary and the desktop's message are never translated.
         assert.deepEqual(
           [
@@ -1200,12 +1158,14 @@ test('the explanations beside a result, and the reachable targets by the boxes c
 // A link that brings the run back
 
 test('an address with the two texts fills the boxes and presses; Copy link gives it back', async () => {
-  const browser = await openBrowser('de-DE');
+  const browser = await openThePage(server.url + '#target=0,5&epsilon=1e-13', 'de-DE', {
+    beforeLoad: ({ context }) =>
+      context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin }),
+    until: 'html[data-state="result"]',
+    timeout: 60000,
+  });
   const { page, context } = browser;
   try {
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin });
-    await page.goto(server.url + '#target=0,5&epsilon=1e-13');
-    await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
     assert.deepEqual([await page.inputValue('#tr'), await page.inputValue('#tepsilon')], ['0,5', '1e-13']);
     const native = runNative('0,5', '1e-13', 'de_DE.UTF-8');
     assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
@@ -1276,9 +1236,7 @@ test("the starting points, in the reader's separator, fill the boxes and press",
 // The page with its offline copy made: the service worker active and in
 // control of the page.
 async function openWithTheOfflineCopy(url, language = 'en-US') {
-  const browser = await openBrowser(language);
-  await browser.page.goto(url);
-  await browser.page.waitForSelector('html[data-state="ready"]');
+  const browser = await openThePage(url, language);
   await browser.page.click('#calculate');
   await browser.page.waitForSelector('html[data-state="result"]');
   await browser.page.evaluate(() => navigator.serviceWorker.ready);
@@ -1365,10 +1323,10 @@ test('opened from a file, the page says in one sentence how to serve it', async 
   ];
   for (const row of cases) {
     await t.test(row.language, async () => {
-      const browser = await openBrowser(row.language);
+      const browser = await openThePage('file://' + path.join(SITE, 'index.html'), row.language, {
+        until: 'html[data-state="file"]',
+      });
       try {
-        await browser.page.goto('file://' + path.join(SITE, 'index.html'));
-        await browser.page.waitForSelector('html[data-state="file"]');
         assert.match(await browser.page.textContent('#status'), row.said);
         assert.equal(await browser.page.isDisabled('#calculate'), true);
       } finally {

@@ -15,8 +15,7 @@ const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { test, before, after } = require('node:test');
 
-const { openBrowser, WEB } = require('./browser.cjs');
-const { startServer } = require(path.join(WEB, 'static_server.cjs'));
+const { openThePage, serveTheSite, downloadBytes, axeViolations } = require('./browser.cjs');
 
 const [siteArgument, nativeArgument] = process.argv.slice(2);
 if (!siteArgument || !nativeArgument) {
@@ -29,15 +28,12 @@ const NATIVE = path.resolve(nativeArgument);
 const DESKTOP = { viewport: { width: 1280, height: 900 } };
 const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 
-let server;
+const server = serveTheSite(SITE);
 const madeFolders = [];
-before(async () => {
-  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), 'no index.html in ' + SITE);
+before(() => {
   assert.ok(fs.existsSync(NATIVE), 'no native rearrange at ' + NATIVE);
-  server = await startServer({ root: SITE });
 });
-after(async () => {
-  if (server) await server.close();
+after(() => {
   for (const folder of madeFolders) fs.rmSync(folder, { recursive: true, force: true });
 });
 
@@ -57,13 +53,11 @@ function runNative(pattern) {
   };
 }
 
-async function openPage(language, options = DESKTOP, hash = '') {
-  const browser = await openBrowser(language, options);
-  const problems = [];
-  browser.page.on('pageerror', (error) => problems.push(error.message));
-  await browser.page.goto(server.url + hash);
-  await browser.page.waitForSelector('html[data-state="ready"], html[data-state="result"]');
-  return { ...browser, problems };
+function openPage(language, options = DESKTOP, hash = '') {
+  return openThePage(server.url + hash, language, {
+    ...options,
+    until: 'html[data-state="ready"], html[data-state="result"]',
+  });
 }
 
 async function runPattern(page, p, q) {
@@ -72,11 +66,6 @@ async function runPattern(page, p, q) {
   await page.fill('#pattern-q', q);
   await page.click('#calculate');
   await page.waitForSelector('html[data-state="result"], html[data-state="failure"]', { timeout: 60000 });
-}
-
-async function downloadBytes(page, selector) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
-  return fs.readFileSync(await download.path());
 }
 
 // The rows beside the result as {name: value}.
@@ -89,18 +78,6 @@ async function patternRows(page) {
 function point(text) {
   const [term, value] = text.split(' ').map(Number);
   return { term, value };
-}
-
-async function axeViolations(page) {
-  const source = fs.readFileSync(path.join(WEB, 'node_modules/axe-core/axe.min.js'), 'utf8');
-  await page.evaluate(source + '\n;undefined');
-  return page.evaluate(async () => {
-    const results = await window.axe.run(document);
-    return results.violations.map((violation) => ({
-      id: violation.id,
-      nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
 }
 
 // ---------------------------------------------------------------------------
@@ -215,12 +192,12 @@ const NAMED_LIMIT = [
 test("a run by pattern's views name the limit where a greedy run's name the target", async (t) => {
   for (const row of NAMED_LIMIT) {
     await t.test(row.name, async () => {
-      const browser = await openBrowser(row.language, row.options);
+      const browser = await openThePage(server.url, row.language, {
+        ...row.options,
+        beforeLoad: ({ page }) => page.addInitScript(recordTheCanvasTexts),
+      });
       const { page } = browser;
       try {
-        await page.addInitScript(recordTheCanvasTexts);
-        await page.goto(server.url);
-        await page.waitForSelector('html[data-state="ready"]');
         const intro = await page.textContent('.intro');
         assert.ok(intro.includes('ln 2 + ½ ln(p/q)') && intro.includes('epsilon'), intro);
         await runPattern(page, '2', '1');

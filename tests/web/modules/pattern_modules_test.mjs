@@ -214,20 +214,7 @@ test('the pattern texts in every language of the page', async (t) => {
       assert.equal(rows[rows.length - 1][1], words.pattern.endings['positive-terms-used-up']);
       assert.equal(words.explanations(walk, 8)[1][1], words.pattern.labels);
       assert.notEqual(words.pattern.labels, words.explanations(greedy, 8)[1][1]);
-      const caption = words.pattern.caption({
-        from: '1',
-        to: '6',
-        terms: '6',
-        whole: true,
-        low: '0.5',
-        high: '1.3',
-        target: 'LIMIT',
-        tolerance: 'PREDICTED',
-        near: '0.01',
-        far: '0.3',
-        zeros: 0,
-        changes: '4',
-      });
+      const caption = words.pattern.caption(CAPTION);
       for (const piece of ['LIMIT', 'PREDICTED', '0.01', '0.3', '4']) assert.ok(caption.includes(piece), piece);
     });
     await t.test(language + ': the distance axis, its key and the plot and table labels speak of the limit', () => {
@@ -263,6 +250,7 @@ const LIMIT_AND_TARGET = {
   pl: { limit: 'granic', target: 'cel' },
 };
 
+// What a caption is given: the numbers as the page writes them.
 const CAPTION = {
   from: '1',
   to: '6',
