@@ -158,8 +158,8 @@ test('a run by pattern gives the native files, and the views are drawn against t
 // page draws them: uPlot writes its axes on the canvas, not in the document.
 function recordTheCanvasTexts() {
   window.canvasTexts = { plot: [], 'distance-plot': [] };
-  const fillText = CanvasRenderingContext2D.prototype.fillText;
-  CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+  const fillText = window.CanvasRenderingContext2D.prototype.fillText;
+  window.CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
     const plot = this.canvas.closest('.plot');
     if (plot && window.canvasTexts[plot.id]) window.canvasTexts[plot.id].push(String(text));
     return fillText.call(this, text, ...rest);
