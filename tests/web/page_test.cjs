@@ -16,7 +16,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { test, before, after } = require('node:test');
 
-const { openBrowser, WEB } = require('./browser.cjs');
+const { openThePage, serveTheSite, downloadBytes, axeViolations, WEB } = require('./browser.cjs');
 const { startServer } = require(path.join(WEB, 'static_server.cjs'));
 
 const [siteArgument, nativeArgument] = process.argv.slice(2);
@@ -63,7 +63,7 @@ const TYPED_TEXTS = [
 // Three ways to press "Calculate !", taken in turn by the rows.
 const PRESSES = ['a click', 'Enter in the Number box', 'Enter in the epsilon box'];
 
-let server;
+const server = serveTheSite(SITE);
 let localeFolder;
 const madeFolders = [];
 
@@ -77,8 +77,7 @@ function hasTestLocales(folder) {
   return Object.values(LANGUAGES).every(({ locale }) => fs.existsSync(path.join(folder, locale)));
 }
 
-before(async () => {
-  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), 'no index.html in ' + SITE);
+before(() => {
   assert.ok(fs.existsSync(NATIVE), 'no native rearrange at ' + NATIVE);
   if (process.env.LOCPATH && hasTestLocales(process.env.LOCPATH)) {
     localeFolder = process.env.LOCPATH;
@@ -89,11 +88,9 @@ before(async () => {
     });
     assert.equal(made.status, 0, 'make_test_locales.sh failed:\n' + made.stderr);
   }
-  server = await startServer({ root: SITE });
 });
 
-after(async () => {
-  if (server) await server.close();
+after(() => {
   for (const folder of madeFolders) fs.rmSync(folder, { recursive: true, force: true });
 });
 
@@ -123,15 +120,10 @@ function runNative(target, tolerance, locale) {
   };
 }
 
-async function openPage(language) {
-  const browser = await openBrowser(language);
-  const requests = [];
-  browser.context.on('request', (request) => requests.push(request.url()));
-  const problems = [];
-  browser.page.on('pageerror', (error) => problems.push(error.message));
-  await browser.page.goto(server.url);
-  await browser.page.waitForSelector('html[data-state="ready"]');
-  return { ...browser, requests, problems };
+// The page in a browser of the given language, its form ready; options as
+// openThePage's.
+function openPage(language, options = {}) {
+  return openThePage(server.url, language, options);
 }
 
 async function typeInto(page, selector, text) {
@@ -146,12 +138,6 @@ async function pressCalculate(page, how) {
     await page.keyboard.press('Enter');
   }
   await page.waitForSelector('html[data-state="result"], html[data-state="failure"]', { timeout: 60000 });
-}
-
-async function downloadBytes(page, selector) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
-  assert.equal(download.suggestedFilename(), await page.getAttribute(selector, 'download'));
-  return fs.readFileSync(await download.path());
 }
 
 // What the page shows after a press: the failure dialog's text, or the
@@ -176,20 +162,6 @@ async function pageOutcome(page) {
 async function closeFailure(page) {
   await page.click('#failure-ok');
   await page.waitForSelector('html[data-state="ready"]');
-}
-
-async function axeViolations(page) {
-  const source = fs.readFileSync(path.join(WEB, 'node_modules/axe-core/axe.min.js'), 'utf8');
-  await page.evaluate(source + '\n;undefined');
-  const violations = await page.evaluate(async () => {
-    const results = await window.axe.run(document);
-    return results.violations.map((violation) => ({
-      id: violation.id,
-      help: violation.help,
-      nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
-  return violations;
 }
 
 // ---------------------------------------------------------------------------
@@ -622,14 +594,14 @@ test("the core runs in a worker: the page itself never loads the core's module",
 });
 
 test("where the page cannot compile the core's module, its worker does", async () => {
-  const browser = await openBrowser('en-US');
+  const browser = await openPage('en-US', {
+    beforeLoad: ({ page }) =>
+      page.addInitScript(() => {
+        delete WebAssembly.compileStreaming;
+      }),
+  });
   const { page } = browser;
   try {
-    await page.addInitScript(() => {
-      delete WebAssembly.compileStreaming;
-    });
-    await page.goto(server.url);
-    await page.waitForSelector('html[data-state="ready"]');
     assert.equal(await page.evaluate(() => typeof WebAssembly.compileStreaming), 'undefined');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
@@ -639,65 +611,197 @@ test("where the page cannot compile the core's module, its worker does", async (
   }
 });
 
-test("a press during a run supersedes it: only the later run's result is ever shown", async () => {
-  const browser = await openPage('en-US');
-  const { page } = browser;
-  try {
-    // The summaries the page shows, as they change.
-    await page.evaluate(() => {
-      window.summariesShown = [];
-      new MutationObserver(() => {
-        const text = document.getElementById('summary').textContent;
-        if (text) window.summariesShown.push(text);
-      }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
-    });
-    // The worst case pressed, and 1.2 pressed while it runs: at once (the
-    // worker has not been given the first run yet) and a moment later (it
-    // has, and is ended with its run).
-    // On a busy machine the pause may outlast the worst case itself; the case
-    // then says nothing of superseding and is tried again, and only a later
-    // press made while the first still runs counts.
-    for (const wait of [0, 30]) {
-      let pressedDuringTheRun = false;
-      for (let attempt = 0; attempt < 5 && !pressedDuringTheRun; attempt += 1) {
-        pressedDuringTheRun = await page.evaluate(async (pause) => {
-          const form = document.getElementById('form');
-          document.getElementById('tr').value = '0.5';
-          document.getElementById('tepsilon').value = '1e-13';
-          form.requestSubmit();
-          await new Promise((resolve) => setTimeout(resolve, pause));
-          // Still running: nothing of the first run's result shown yet (its
-          // summary comes first, before the plot is drawn and the state set).
-          const stillRunning = document.documentElement.dataset.state === 'busy' && window.summariesShown.length === 0;
-          document.getElementById('tr').value = '1.2';
-          document.getElementById('tepsilon').value = '0.01';
-          form.requestSubmit();
-          return stillRunning;
-        }, wait);
-        await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
-        // Long enough for the worst case to have ended, had it gone on.
-        await page.waitForTimeout(1500);
-        if (!pressedDuringTheRun) await page.evaluate(() => window.summariesShown.splice(0));
-      }
-      assert.ok(pressedDuringTheRun, 'the worst case ended within ' + wait + ' ms every time');
-      const native = runNative('1.2', '0.01', 'en_US.UTF-8');
-      assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
-      assert.deepEqual(
-        await page.evaluate(() => window.summariesShown.splice(0)),
-        [native.txt.toString('latin1').replace(/\r\n$/, '')],
-        'after a wait of ' + wait + ' ms',
-      );
+// Holds back the core worker's replies to runs while window.holdingReplies
+// is set (until window.releaseTheReplies()), and notes each run the page
+// gives a worker (window.runsGiven, the ids): the test then chooses where in
+// a run the next press comes, instead of racing a timer.
+function holdTheWorkersReplies() {
+  window.runsGiven = [];
+  window.repliesHeld = [];
+  window.holdingReplies = true;
+  window.releaseTheReplies = () => {
+    window.holdingReplies = false;
+    for (const deliver of window.repliesHeld.splice(0)) deliver();
+  };
+  const wrappers = new WeakMap();
+  window.Worker = class extends window.Worker {
+    postMessage(message, ...rest) {
+      if (message && message.id !== undefined) window.runsGiven.push(message.id);
+      return super.postMessage(message, ...rest);
     }
-    // The next press works as ever.
-    await page.fill('#tr', '1');
-    await page.fill('#tepsilon', '1');
-    await page.click('#calculate');
-    await page.waitForSelector('html[data-state="result"]');
-    assert.match(await page.textContent('#summary'), /liczba wyrazow:3$/);
-    assert.deepEqual(browser.problems, []);
-  } finally {
-    await browser.close();
+    addEventListener(type, listener, ...rest) {
+      if (type !== 'message') return super.addEventListener(type, listener, ...rest);
+      const wrapper = (event) => {
+        if (event.data && event.data.kind === 'result' && window.holdingReplies) {
+          window.repliesHeld.push(() => listener.call(this, event));
+        } else {
+          listener.call(this, event);
+        }
+      };
+      wrappers.set(listener, wrapper);
+      return super.addEventListener(type, wrapper, ...rest);
+    }
+    removeEventListener(type, listener, ...rest) {
+      return super.removeEventListener(type, wrappers.get(listener) || listener, ...rest);
+    }
+  };
+}
+
+// The object URLs the page makes (window.urlsMade) and lets go
+// (window.revokedUrls).
+function watchTheDownloadUrls() {
+  window.urlsMade = [];
+  window.revokedUrls = [];
+  const make = URL.createObjectURL.bind(URL);
+  const revoke = URL.revokeObjectURL.bind(URL);
+  URL.createObjectURL = (blob) => {
+    const url = make(blob);
+    window.urlsMade.push(url);
+    return url;
+  };
+  URL.revokeObjectURL = (url) => {
+    window.revokedUrls.push(url);
+    revoke(url);
+  };
+}
+
+// The summaries the page shows, as they change (window.summariesShown).
+function watchTheSummaries() {
+  window.summariesShown = [];
+  new MutationObserver(() => {
+    const text = document.getElementById('summary').textContent;
+    if (text) window.summariesShown.push(text);
+  }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
+}
+
+// Presses "Calculate !" with the two texts, in the page's own task.
+function pressWith(page, target, tolerance) {
+  return page.evaluate(
+    ([target, tolerance]) => {
+      document.getElementById('tr').value = target;
+      document.getElementById('tepsilon').value = tolerance;
+      document.getElementById('form').requestSubmit();
+    },
+    [target, tolerance],
+  );
+}
+
+// Where in the worst case's run the press of 1.2 comes, and how the test
+// gets the page there (the worker's replies held back all the while).
+const SUPERSEDING = [
+  {
+    name: 'before the worker is given the run',
+    // Both presses in one task: the first run never reaches a worker.
+    press: (page) =>
+      page.evaluate(() => {
+        for (const [target, tolerance] of [
+          ['0.5', '1e-13'],
+          ['1.2', '0.01'],
+        ]) {
+          document.getElementById('tr').value = target;
+          document.getElementById('tepsilon').value = tolerance;
+          document.getElementById('form').requestSubmit();
+        }
+      }),
+    runsGiven: 1,
+  },
+  {
+    name: 'while the worker runs it',
+    press: async (page) => {
+      await pressWith(page, '0.5', '1e-13');
+      await page.waitForFunction(() => window.runsGiven.length === 1);
+      await pressWith(page, '1.2', '0.01');
+    },
+    runsGiven: 2,
+  },
+  {
+    name: 'when its reply has come back but is not yet taken',
+    press: async (page) => {
+      await pressWith(page, '0.5', '1e-13');
+      await page.waitForFunction(() => window.repliesHeld.length === 1, null, { timeout: 60000 });
+      await pressWith(page, '1.2', '0.01');
+    },
+    runsGiven: 2,
+  },
+];
+
+test("a press during a run supersedes it: only the later run's result is ever shown", async (t) => {
+  const native = runNative('1.2', '0.01', 'en_US.UTF-8');
+  const summary = native.txt.toString('latin1').replace(/\r\n$/, '');
+  for (const row of SUPERSEDING) {
+    await t.test(row.name, async () => {
+      const browser = await openPage('en-US', {
+        beforeLoad: ({ page }) => page.addInitScript(holdTheWorkersReplies),
+      });
+      const { page, problems } = browser;
+      try {
+        await page.evaluate(watchTheSummaries);
+        await row.press(page);
+        assert.equal(await page.getAttribute('html', 'data-state'), 'busy');
+        assert.deepEqual(await page.evaluate(() => window.summariesShown), []);
+        await page.evaluate(() => window.releaseTheReplies());
+        await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+        assert.equal(await page.evaluate(() => window.runsGiven.length), row.runsGiven);
+        assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
+        assert.deepEqual(await page.evaluate(() => window.summariesShown), [summary]);
+        // The next press works as ever.
+        await page.fill('#tr', '1');
+        await page.fill('#tepsilon', '1');
+        await page.click('#calculate');
+        await page.waitForSelector('html[data-state="result"]');
+        assert.match(await page.textContent('#summary'), /liczba wyrazow:3$/);
+        assert.deepEqual(problems, []);
+      } finally {
+        await browser.close();
+      }
+    });
   }
+  await t.test('after its summary is shown, while the plot library still loads', async () => {
+    const held = [];
+    let released = false;
+    const browser = await openPage('en-US', {
+      beforeLoad: async ({ page, context }) => {
+        await context.route(/\/vendor\//, (route) => (released ? route.continue() : held.push(route)));
+        await page.addInitScript(watchTheDownloadUrls);
+      },
+    });
+    const { page, problems } = browser;
+    try {
+      await page.evaluate(watchTheSummaries);
+      await pressWith(page, '1.5', '1e-5');
+      await page.waitForFunction(() => window.summariesShown.length === 1);
+      await pressWith(page, '1.2', '0.01');
+      await page.waitForFunction(() => window.summariesShown.length === 2);
+      released = true;
+      for (const route of held.splice(0)) await route.continue();
+      await page.waitForSelector('html[data-state="result"]');
+      // Long enough for anything of the first run to have come after it.
+      await page.waitForTimeout(500);
+      const first = runNative('1.5', '1e-5', 'en_US.UTF-8');
+      assert.deepEqual(await page.evaluate(() => window.summariesShown), [
+        first.txt.toString('latin1').replace(/\r\n$/, ''),
+        summary,
+      ]);
+      assert.ok((await downloadBytes(page, '#download-tex')).equals(native.tex));
+      assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
+      // Only the later run's files were made into URLs: none of the first
+      // run's is left behind, unrevoked, after it was cleared.
+      const urls = await page.evaluate(() => ({
+        made: window.urlsMade,
+        letGo: window.revokedUrls,
+        offered: [document.getElementById('download-tex').href, document.getElementById('download-txt').href],
+      }));
+      assert.deepEqual(
+        urls.made.filter((url) => !urls.letGo.includes(url)),
+        urls.offered,
+      );
+      const terms = Number(/liczba wyrazow:(\d+)$/.exec(summary)[1]) - 1;
+      assert.equal((await page.getAttribute('#plot', 'data-last-point')).split(' ')[0], String(terms));
+      assert.deepEqual(problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
 });
 
 test('a text of megabytes: progress while the core reads it, then the message shortened in the dialog', async () => {
@@ -730,26 +834,18 @@ test('a text of megabytes: progress while the core reads it, then the message sh
 });
 
 test("a press made before the core is ready shows progress, then runs once the core is there and gives the run's files", async () => {
-  const browser = await openBrowser('de-DE');
-  const { page, context } = browser;
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
   const held = [];
   let released = false;
+  // The core's module is held back: the core cannot be ready until it comes.
+  const browser = await openPage('de-DE', {
+    beforeLoad: ({ context }) =>
+      context.route(/\/rearrange\.wasm$/, (route) => (released ? route.continue() : held.push(route))),
+  });
+  const { page, problems } = browser;
   try {
-    // The core's module is held back: the core cannot be ready until it comes.
-    await context.route(/\/rearrange\.wasm$/, (route) => (released ? route.continue() : held.push(route)));
-    await page.goto(server.url);
-    await page.waitForSelector('html[data-state="ready"]');
     assert.equal(await page.getAttribute('html', 'data-core'), null, 'the core was ready before its module came');
     assert.equal(await page.isEnabled('#calculate'), true);
-    await page.evaluate(() => {
-      window.summariesShown = [];
-      new MutationObserver(() => {
-        const text = document.getElementById('summary').textContent;
-        if (text) window.summariesShown.push(text);
-      }).observe(document.getElementById('summary'), { childList: true, characterData: true, subtree: true });
-    });
+    await page.evaluate(watchTheSummaries);
     await page.fill('#tr', '1,5');
     await page.fill('#tepsilon', '1e-5');
     await page.click('#calculate');
@@ -805,19 +901,9 @@ test("a download taken before the plot and the typesetter have loaded gives the 
 });
 
 test('the downloads of a run are let go when the next press clears it', async () => {
-  const browser = await openBrowser('en-US');
+  const browser = await openPage('en-US', { beforeLoad: ({ page }) => page.addInitScript(watchTheDownloadUrls) });
   const { page } = browser;
   try {
-    await page.addInitScript(() => {
-      window.revokedUrls = [];
-      const revoke = URL.revokeObjectURL.bind(URL);
-      URL.revokeObjectURL = (url) => {
-        window.revokedUrls.push(url);
-        revoke(url);
-      };
-    });
-    await page.goto(server.url);
-    await page.waitForSelector('html[data-state="ready"]');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     const first = [await page.getAttribute('#download-tex', 'href'), await page.getAttribute('#download-txt', 'href')];
@@ -849,6 +935,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       finalSum: '1.6181306988220232',
       band: '1.618033989 ± 0.001',
       help: 'Type a number in “Number”',
+      play: 'Play the walk',
     },
     {
       language: 'de-DE',
@@ -858,6 +945,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       finalSum: '1,6181306988220232',
       band: '1,618033989 ± 0,001',
       help: 'Geben Sie in „Number“ eine Zahl ein',
+      play: 'Den Weg abspielen',
     },
     {
       language: 'pl-PL',
@@ -867,6 +955,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       finalSum: '1,6181306988220232',
       band: '1,618033989 ± 0,001',
       help: 'Wpisz liczbę w „Number”',
+      play: 'Odtwórz drogę',
     },
     // A language the page has no texts in: English, with that language's separator.
     {
@@ -877,6 +966,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       finalSum: '1,6181306988220232',
       band: '1,618033989 ± 0,001',
       help: 'Type a number in “Number”',
+      play: 'Play the walk',
     },
   ];
   for (const expected of cases) {
@@ -897,6 +987,7 @@ test("the page's own texts in the browser's language, the window's labels and me
         assert.equal(counters[expected.counter], expected.finalSum);
         const caption = await page.textContent('#plot-text');
         assert.ok(caption.includes(expected.band), caption);
+        assert.equal(await page.getByRole('button', { name: expected.play, exact: true }).count(), 1);
         // The window's labels, the summary and the desktop's message are never translated.
         assert.deepEqual(
           [
@@ -1067,12 +1158,14 @@ test('the explanations beside a result, and the reachable targets by the boxes c
 // A link that brings the run back
 
 test('an address with the two texts fills the boxes and presses; Copy link gives it back', async () => {
-  const browser = await openBrowser('de-DE');
+  const browser = await openThePage(server.url + '#target=0,5&epsilon=1e-13', 'de-DE', {
+    beforeLoad: ({ context }) =>
+      context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin }),
+    until: 'html[data-state="result"]',
+    timeout: 60000,
+  });
   const { page, context } = browser;
   try {
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin });
-    await page.goto(server.url + '#target=0,5&epsilon=1e-13');
-    await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
     assert.deepEqual([await page.inputValue('#tr'), await page.inputValue('#tepsilon')], ['0,5', '1e-13']);
     const native = runNative('0,5', '1e-13', 'de_DE.UTF-8');
     assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
@@ -1143,9 +1236,7 @@ test("the starting points, in the reader's separator, fill the boxes and press",
 // The page with its offline copy made: the service worker active and in
 // control of the page.
 async function openWithTheOfflineCopy(url, language = 'en-US') {
-  const browser = await openBrowser(language);
-  await browser.page.goto(url);
-  await browser.page.waitForSelector('html[data-state="ready"]');
+  const browser = await openThePage(url, language);
   await browser.page.click('#calculate');
   await browser.page.waitForSelector('html[data-state="result"]');
   await browser.page.evaluate(() => navigator.serviceWorker.ready);
@@ -1232,10 +1323,10 @@ test('opened from a file, the page says in one sentence how to serve it', async 
   ];
   for (const row of cases) {
     await t.test(row.language, async () => {
-      const browser = await openBrowser(row.language);
+      const browser = await openThePage('file://' + path.join(SITE, 'index.html'), row.language, {
+        until: 'html[data-state="file"]',
+      });
       try {
-        await browser.page.goto('file://' + path.join(SITE, 'index.html'));
-        await browser.page.waitForSelector('html[data-state="file"]');
         assert.match(await browser.page.textContent('#status'), row.said);
         assert.equal(await browser.page.isDisabled('#calculate'), true);
       } finally {

@@ -15,8 +15,7 @@ const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { test, before, after } = require('node:test');
 
-const { openBrowser, WEB } = require('./browser.cjs');
-const { startServer } = require(path.join(WEB, 'static_server.cjs'));
+const { openThePage, serveTheSite, downloadBytes, axeViolations } = require('./browser.cjs');
 
 const [siteArgument, nativeArgument] = process.argv.slice(2);
 if (!siteArgument || !nativeArgument) {
@@ -29,15 +28,12 @@ const NATIVE = path.resolve(nativeArgument);
 const DESKTOP = { viewport: { width: 1280, height: 900 } };
 const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 
-let server;
+const server = serveTheSite(SITE);
 const madeFolders = [];
-before(async () => {
-  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), 'no index.html in ' + SITE);
+before(() => {
   assert.ok(fs.existsSync(NATIVE), 'no native rearrange at ' + NATIVE);
-  server = await startServer({ root: SITE });
 });
-after(async () => {
-  if (server) await server.close();
+after(() => {
   for (const folder of madeFolders) fs.rmSync(folder, { recursive: true, force: true });
 });
 
@@ -57,13 +53,11 @@ function runNative(pattern) {
   };
 }
 
-async function openPage(language, options = DESKTOP, hash = '') {
-  const browser = await openBrowser(language, options);
-  const problems = [];
-  browser.page.on('pageerror', (error) => problems.push(error.message));
-  await browser.page.goto(server.url + hash);
-  await browser.page.waitForSelector('html[data-state="ready"], html[data-state="result"]');
-  return { ...browser, problems };
+function openPage(language, options = DESKTOP, hash = '') {
+  return openThePage(server.url + hash, language, {
+    ...options,
+    until: 'html[data-state="ready"], html[data-state="result"]',
+  });
 }
 
 async function runPattern(page, p, q) {
@@ -72,11 +66,6 @@ async function runPattern(page, p, q) {
   await page.fill('#pattern-q', q);
   await page.click('#calculate');
   await page.waitForSelector('html[data-state="result"], html[data-state="failure"]', { timeout: 60000 });
-}
-
-async function downloadBytes(page, selector) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
-  return fs.readFileSync(await download.path());
 }
 
 // The rows beside the result as {name: value}.
@@ -89,18 +78,6 @@ async function patternRows(page) {
 function point(text) {
   const [term, value] = text.split(' ').map(Number);
   return { term, value };
-}
-
-async function axeViolations(page) {
-  const source = fs.readFileSync(path.join(WEB, 'node_modules/axe-core/axe.min.js'), 'utf8');
-  await page.evaluate(source + '\n;undefined');
-  return page.evaluate(async () => {
-    const results = await window.axe.run(document);
-    return results.violations.map((violation) => ({
-      id: violation.id,
-      nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
 }
 
 // ---------------------------------------------------------------------------
@@ -174,6 +151,94 @@ test('a run by pattern gives the native files, and the views are drawn against t
     assert.deepEqual(browser.problems, []);
   } finally {
     await browser.close();
+  }
+});
+
+// The texts drawn on each plot's canvas (its axis labels and ticks), as the
+// page draws them: uPlot writes its axes on the canvas, not in the document.
+function recordTheCanvasTexts() {
+  window.canvasTexts = { plot: [], 'distance-plot': [] };
+  const fillText = window.CanvasRenderingContext2D.prototype.fillText;
+  window.CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+    const plot = this.canvas.closest('.plot');
+    if (plot && window.canvasTexts[plot.id]) window.canvasTexts[plot.id].push(String(text));
+    return fillText.call(this, text, ...rest);
+  };
+}
+
+const NAMED_LIMIT = [
+  {
+    name: 'English at 1280 px',
+    language: 'en-US',
+    options: DESKTOP,
+    distancePlot: 'The distance of the partial sums from the limit, on a logarithmic axis',
+    axis: '|partial sum − limit|',
+    key: '|partial sum − limit|',
+    limit: 'limit',
+    target: 'target',
+  },
+  {
+    name: 'German on a 390 px phone',
+    language: 'de-DE',
+    options: PHONE,
+    distancePlot: 'Der Abstand der Partialsummen vom Grenzwert, auf logarithmischer Achse',
+    axis: '|Summe − Grenzwert|',
+    key: '|Partialsumme − Grenzwert|',
+    limit: 'Grenzwert',
+    target: 'Ziel',
+  },
+];
+
+test("a run by pattern's views name the limit where a greedy run's name the target", async (t) => {
+  for (const row of NAMED_LIMIT) {
+    await t.test(row.name, async () => {
+      const browser = await openThePage(server.url, row.language, {
+        ...row.options,
+        beforeLoad: ({ page }) => page.addInitScript(recordTheCanvasTexts),
+      });
+      const { page } = browser;
+      try {
+        const intro = await page.textContent('.intro');
+        assert.ok(intro.includes('ln 2 + ½ ln(p/q)') && intro.includes('epsilon'), intro);
+        await runPattern(page, '2', '1');
+        const distancePlot = page.getByRole('img', { name: row.distancePlot, exact: true });
+        assert.equal(await distancePlot.count(), 1, 'no plot labelled ' + row.distancePlot);
+        // The distance axis's name: drawn beside the axis on a desktop, the
+        // plot's title on a phone.
+        const drawn = await page.evaluate(() => window.canvasTexts['distance-plot']);
+        const title = await page.textContent('#distance-plot .u-title').catch(() => '');
+        assert.ok(drawn.includes(row.axis) || title === row.axis, 'the axis is named ' + (title || drawn.join(' | ')));
+        assert.equal(await page.getByText(row.key, { exact: true }).count(), 1, 'no key ' + row.key);
+        const hint = await page.textContent('#changes .hint');
+        const named = [
+          ...drawn,
+          title,
+          hint,
+          await page.textContent('.plot-key'),
+          await page.textContent('#plot-text'),
+        ];
+        for (const text of named) assert.ok(!text.includes(row.target), 'the target named in: ' + text);
+        assert.ok((await page.textContent('#plot-text')).includes(row.limit));
+
+        // A greedy run after it names the target again.
+        await page.check('#run-target');
+        await page.click('#calculate');
+        await page.waitForSelector('html[data-state="result"]');
+        assert.equal(await distancePlot.count(), 0);
+        const greedyLabel = await page.getAttribute('#distance-plot', 'aria-label');
+        assert.ok(greedyLabel.includes(row.target), greedyLabel);
+        assert.ok((await page.textContent('#changes .hint')).includes(row.target));
+        // The plots' labels follow a change of language after a run.
+        await page.selectOption('#language', 'pl');
+        assert.equal(await page.getAttribute('#plot', 'aria-label'), 'Sumy częściowe względem liczby wyrazów');
+        assert.equal(
+          await page.getAttribute('#distance-plot', 'aria-label'),
+          'Odległość sum częściowych od celu, na osi logarytmicznej',
+        );
+      } finally {
+        await browser.close();
+      }
+    });
   }
 });
 

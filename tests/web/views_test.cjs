@@ -13,10 +13,9 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 
-const { openBrowser, WEB } = require('./browser.cjs');
-const { startServer } = require(path.join(WEB, 'static_server.cjs'));
+const { openThePage, serveTheSite, downloadBytes, axeViolations } = require('./browser.cjs');
 
 const [siteArgument] = process.argv.slice(2);
 if (!siteArgument) {
@@ -30,29 +29,17 @@ const DESKTOP = { viewport: { width: 1280, height: 900 } };
 // 1280 CSS pixels at 200% zoom: 640 CSS pixels of twice the density.
 const ZOOMED = { viewport: { width: 640, height: 450 }, deviceScaleFactor: 2 };
 
-let server;
-before(async () => {
-  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), 'no index.html in ' + SITE);
-  server = await startServer({ root: SITE });
-});
-after(async () => {
-  if (server) await server.close();
-});
+const server = serveTheSite(SITE);
 
 // ---------------------------------------------------------------------------
 // Helpers
 
-async function openPage(language, options = DESKTOP, { fontSize } = {}) {
-  const browser = await openBrowser(language, options);
-  const problems = [];
-  browser.page.on('pageerror', (error) => problems.push(error.message));
-  if (fontSize) {
-    const session = await browser.context.newCDPSession(browser.page);
+function openPage(language, options = DESKTOP, { fontSize } = {}) {
+  const setTheFontSize = async ({ context, page }) => {
+    const session = await context.newCDPSession(page);
     await session.send('Page.setFontSizes', { fontSizes: { standard: fontSize, fixed: fontSize } });
-  }
-  await browser.page.goto(server.url);
-  await browser.page.waitForSelector('html[data-state="ready"]');
-  return { ...browser, problems };
+  };
+  return openThePage(server.url, language, { ...options, beforeLoad: fontSize ? setTheFontSize : undefined });
 }
 
 async function run(page, target, tolerance) {
@@ -63,8 +50,7 @@ async function run(page, target, tolerance) {
 }
 
 async function documentOf(page) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-tex')]);
-  return readTheDocument(fs.readFileSync(await download.path(), 'latin1'));
+  return readTheDocument((await downloadBytes(page, '#download-tex')).toString('latin1'));
 }
 
 // The document as the test reads it: its displays (the LaTeX between "$$"
@@ -97,18 +83,6 @@ function point(text) {
 async function plotWindow(page) {
   const marks = await dataset(page, '#plot');
   return { from: Number(marks.termsFrom), to: Number(marks.termsTo) };
-}
-
-async function axeViolations(page) {
-  const source = fs.readFileSync(path.join(WEB, 'node_modules/axe-core/axe.min.js'), 'utf8');
-  await page.evaluate(source + '\n;undefined');
-  return page.evaluate(async () => {
-    const results = await window.axe.run(document);
-    return results.violations.map((violation) => ({
-      id: violation.id,
-      nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
 }
 
 // One finger or two on the screen, through the browser's protocol:

@@ -276,6 +276,13 @@ function coreFailedToLoad(error) {
 // ---------------------------------------------------------------------------
 // A press of "Calculate !"
 
+// Whether press `number` is still the latest one. A later press supersedes
+// it: from then on nothing of its run may appear, so every step of a press
+// after an await asks this first.
+function stillTheLatest(number) {
+  return number === page.presses;
+}
+
 // A press while an earlier one is still running supersedes it: the earlier
 // run's result is never shown.
 async function press() {
@@ -294,7 +301,7 @@ async function press() {
     view.progress.hidden = false;
   }, PROGRESS_AFTER_MS);
   await page.languageRead; // the separator the texts are read with
-  if (number !== page.presses) {
+  if (!stillTheLatest(number)) {
     clearTimeout(progress);
     return;
   }
@@ -314,14 +321,14 @@ async function press() {
     loadTheViews().catch(() => null),
   ]);
   clearTimeout(progress); // a superseded press's timer must not show progress for the press after it
-  if (number !== page.presses) return;
+  if (!stillTheLatest(number)) return;
   view.progress.hidden = true;
   if (run.ok && !views) {
     // The network failed the page's own modules: nothing to show the run with.
     view.status.textContent = 'The page could not load its views of a result: press again to retry.';
     setState('ready');
   } else if (run.ok) {
-    await showTheResult(run);
+    await showTheResult(run, number);
   } else {
     view.status.textContent = '';
     showTheFailure(
@@ -433,7 +440,7 @@ function downloadTaken() {
   if (page.shown) offerTheDownloads(page.shown);
 }
 
-async function showTheResult(run) {
+async function showTheResult(run, number) {
   // A run by pattern is drawn against its limit, with the predicted distance as its epsilon.
   const shown = { run, walk: views.walk.describeTheWalk(run.pattern ? patternWalkInput(run) : run), urls: [] };
   if (run.pattern) shown.walk.pattern = run.pattern;
@@ -445,26 +452,28 @@ async function showTheResult(run) {
   try {
     await loadThePlotLibrary();
   } catch (error) {
-    if (page.shown !== shown) return;
+    if (!stillTheLatest(number)) return;
     view.plot.textContent = 'The plot could not be shown: ' + error.message;
     offerTheDownloads(shown);
-    return typesetWhenLoaded(shown);
+    return typesetWhenLoaded(shown, number);
   }
-  if (page.shown !== shown) return; // a newer press cleared this run meanwhile
+  if (!stillTheLatest(number)) return; // a newer press cleared this run meanwhile
   await views.plot.drawThePlot(shown);
+  if (!stillTheLatest(number)) return;
   performance.mark('plot-drawn');
   offerTheDownloads(shown);
   await afterNextPaint();
-  return typesetWhenLoaded(shown);
+  if (!stillTheLatest(number)) return;
+  return typesetWhenLoaded(shown, number);
 }
 
-async function typesetWhenLoaded(shown) {
+async function typesetWhenLoaded(shown, number) {
   try {
     await loadTheTypesetter();
   } catch (error) {
-    if (page.shown === shown) view.series.textContent = 'The series could not be typeset: ' + error.message;
+    if (stillTheLatest(number)) view.series.textContent = 'The series could not be typeset: ' + error.message;
   }
-  if (page.shown !== shown) return;
+  if (!stillTheLatest(number)) return;
   if (typeof katex !== 'undefined') views.series.showTheSeries(shown);
   performance.mark('result-shown');
   setState('result');

@@ -106,14 +106,17 @@ export function showThePatternTexts(words) {
 
 // Beside the result of a run by pattern: the pattern, the limit exactly and
 // as a double, the final distance and the predicted one, and how they
-// agree; the plots' keys name the limit. Clears them for a greedy run.
+// agree; the plots' keys and labels and the table's hint name the limit.
+// Clears them for a greedy run.
 export function showThePatternResult(shown, words) {
   const run = shown ? shown.run : null;
   const pattern = run && run.pattern ? run.pattern : null;
   parts.rows.hidden = !pattern;
   parts.agreement.hidden = !pattern;
-  for (const key of document.querySelectorAll('[data-key]')) {
-    key.textContent = pattern ? words.pattern.keys[key.dataset.key] : words.static[key.dataset.key];
+  const keyText = (key) => (pattern ? words.pattern.keys[key] : words.static[key]);
+  for (const element of document.querySelectorAll('[data-key]')) element.textContent = keyText(element.dataset.key);
+  for (const element of document.querySelectorAll('[data-key-aria-label]')) {
+    element.setAttribute('aria-label', keyText(element.dataset.keyAriaLabel));
   }
   if (!pattern) {
     parts.rows.replaceChildren();

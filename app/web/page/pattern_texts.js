@@ -1,7 +1,9 @@
 // The texts of a run by pattern in English, German and Polish: the choice of
 // run, the two boxes, why the limit is ln 2 + ½ ln(p/q), the examples, the
-// plots' keys and what the page writes beside the result. Numbers in them
-// are written with the reader's separator (number). Needs no page.
+// plots' keys, labels and axes and the hint of the table of sign changes,
+// which name the limit in place of a target, and what the page writes
+// beside the result. Numbers in them are written with the reader's
+// separator (number). Needs no page.
 
 const TEXTS = {
   en: {
@@ -30,6 +32,15 @@ const TEXTS = {
       keyBand: 'limit ± predicted distance',
       keyDistance: '|partial sum − limit|',
       keyEpsilon: 'predicted distance',
+      distancePlot: 'The distance of the partial sums from the limit, on a logarithmic axis',
+      changesHint:
+        'A run by pattern turns to terms of the other sign after every p positive and every q negative terms, ' +
+        'wherever the sum stands: the term where it turns, the partial sum just before it, and the length of the ' +
+        'run of terms that ended there.',
+    },
+    axes: {
+      distanceAxis: '|partial sum − limit|',
+      distanceAxisShort: '|sum − limit|',
     },
     counters: {
       pattern: 'Pattern',
@@ -109,6 +120,15 @@ const TEXTS = {
       keyBand: 'Grenzwert ± vorhergesagter Abstand',
       keyDistance: '|Partialsumme − Grenzwert|',
       keyEpsilon: 'vorhergesagter Abstand',
+      distancePlot: 'Der Abstand der Partialsummen vom Grenzwert, auf logarithmischer Achse',
+      changesHint:
+        'Ein Lauf nach Muster wechselt nach jeweils p positiven und q negativen Gliedern zu Gliedern des anderen ' +
+        'Vorzeichens, wo die Summe auch steht: das Glied, bei dem er wechselt, die Partialsumme unmittelbar davor ' +
+        'und die Länge des Laufs, der dort endete.',
+    },
+    axes: {
+      distanceAxis: '|Partialsumme − Grenzwert|',
+      distanceAxisShort: '|Summe − Grenzwert|',
     },
     counters: {
       pattern: 'Muster',
@@ -186,6 +206,15 @@ const TEXTS = {
       keyBand: 'granica ± przewidywana odległość',
       keyDistance: '|suma częściowa − granica|',
       keyEpsilon: 'przewidywana odległość',
+      distancePlot: 'Odległość sum częściowych od granicy, na osi logarytmicznej',
+      changesHint:
+        'Przebieg według wzorca przechodzi do wyrazów o przeciwnym znaku po każdych p wyrazach dodatnich i każdych ' +
+        'q ujemnych, gdziekolwiek jest suma: wyraz, przy którym się zmienia, suma częściowa tuż przed nim i długość ' +
+        'serii wyrazów, która się tam skończyła.',
+    },
+    axes: {
+      distanceAxis: '|suma częściowa − granica|',
+      distanceAxisShort: '|suma − granica|',
     },
     counters: {
       pattern: 'Wzorzec',
@@ -250,6 +279,7 @@ export function patternTexts(language, number, roughly) {
   return {
     static: table.static,
     keys: table.keys,
+    axes: table.axes,
     why: table.why,
     examplePress: table.examplePress,
     // The rows beside the result: [name, value] pairs.

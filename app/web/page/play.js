@@ -16,14 +16,18 @@ function texts() {
   return viewTexts(document.documentElement.lang);
 }
 
-// Binds the play button; once, at start-up.
+// Binds the play button; once, at start-up. Its text is written then in
+// the page's language, which is usually set before this module loads, and
+// again whenever the language changes.
 export function startThePlayControl() {
   view.play.addEventListener('click', togglePlay);
-  whenTheLanguageIsSet(() => {
+  const nameTheButton = () => {
     const shown = page.shown;
     view.play.textContent = shown && shown.play ? texts().stop : texts().play;
     if (shown && view.playPosition.textContent) view.playPosition.textContent = positionText(shown);
-  });
+  };
+  nameTheButton();
+  whenTheLanguageIsSet(nameTheButton);
 }
 
 // Stops a run's playing and clears the position shown.

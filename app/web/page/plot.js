@@ -38,6 +38,12 @@ function texts() {
   return viewTexts(document.documentElement.lang);
 }
 
+// The distance axis's names: from the limit for a run by pattern, from the
+// target for a greedy one.
+function distanceAxisTexts(shown) {
+  return shown.walk.pattern ? page.words.pattern.axes : texts();
+}
+
 function remInPixels() {
   return parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
 }
@@ -225,7 +231,7 @@ function distanceAxis(shown, geometry) {
     font: geometry.font,
     labelFont: geometry.labelFont,
     labelSize: geometry.compact ? 0 : geometry.labelSize,
-    label: geometry.compact ? '' : texts().distanceAxis,
+    label: geometry.compact ? '' : distanceAxisTexts(shown).distanceAxis,
     size: geometry.valueAxisSize,
     grid: { stroke: geometry.colours.grid, width: 1 },
     ticks: { stroke: geometry.colours.grid },
@@ -359,7 +365,7 @@ function sumOptions(shown, geometry, width, data, onDrawn) {
 
 function distanceOptions(shown, geometry, width, data) {
   return {
-    ...(geometry.compact ? { title: texts().distanceAxisShort } : {}),
+    ...(geometry.compact ? { title: distanceAxisTexts(shown).distanceAxisShort } : {}),
     width,
     height: geometry.distanceHeight,
     legend: { show: false },
@@ -467,13 +473,20 @@ function fitPlotToWidth() {
   redrawThePlot(shown);
 }
 
+const PLOT_MARKS = ['drawnTerms', 'termsFrom', 'termsTo', 'firstPoint', 'lastPoint', 'zeros', 'floor'];
+
 // What the plots draw now, for anyone checking the drawing: the terms
 // drawn, the window's ends, and the first and last points of each plot.
+
 export function markThePlot(shown) {
   const sumMarks = view.plot.dataset;
   const distanceMarks = parts.distance.dataset;
-  for (const key of Object.keys(sumMarks)) delete sumMarks[key];
-  for (const key of Object.keys(distanceMarks)) delete distanceMarks[key];
+  // Only the marks written here go: the elements' other data attributes
+  // name the texts of their labels.
+  for (const key of PLOT_MARKS) {
+    delete sumMarks[key];
+    delete distanceMarks[key];
+  }
   if (shown === null || !shown.plotData) return;
   sumMarks.drawnTerms = String(shown.drawn);
   sumMarks.termsFrom = String(Math.round(shown.window.from));

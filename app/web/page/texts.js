@@ -43,11 +43,14 @@ const ENGLISH = {
     title: 'Riemann series theorem',
     intro1:
       'The alternating harmonic series 1 − 1/2 + 1/3 − 1/4 + … converges, but not absolutely, so its terms can ' +
-      'be rearranged to converge to any number. Type a target and a tolerance (epsilon) and press',
+      'be rearranged to converge to any number. Two runs show it. Towards a target: type a target and a ' +
+      'tolerance (epsilon) and press',
     intro2:
       ': the first 100000 terms are rearranged greedily — positive terms while the running sum is not above the ' +
       'target, then negative terms while it is not below, and so on — until a crossing lands strictly within epsilon ' +
-      'of the target or a side runs out of terms. The run writes the same two files as the desktop program, byte for byte.',
+      'of the target or a side runs out of terms; the run writes the same two files as the desktop program, byte for ' +
+      'byte. By pattern: p positive terms, then q negative ones, again and again, and the sums approach the limit ' +
+      'ln 2 + ½ ln(p/q), written out exactly beside the result with their distance from it.',
     languageLabel: 'Language',
     startingPoints: 'Try:',
     copyLink: 'Copy link',
@@ -183,13 +186,15 @@ const GERMAN = {
     title: 'Riemannscher Umordnungssatz',
     intro1:
       'Die alternierende harmonische Reihe 1 − 1/2 + 1/3 − 1/4 + … konvergiert, aber nicht absolut; darum lassen ' +
-      'sich ihre Glieder so umordnen, dass sie gegen jede Zahl konvergiert. Geben Sie ein Ziel und eine Toleranz ' +
-      '(epsilon) ein und drücken Sie',
+      'sich ihre Glieder so umordnen, dass sie gegen jede Zahl konvergiert. Zwei Läufe zeigen es. Zu einem Ziel: ' +
+      'Geben Sie ein Ziel und eine Toleranz (epsilon) ein und drücken Sie',
     intro2:
       ': Die ersten 100000 Glieder werden gierig umgeordnet — positive Glieder, solange die laufende Summe nicht ' +
       'über dem Ziel liegt, dann negative, solange sie nicht darunter liegt, und so fort —, bis eine Überquerung echt ' +
-      'innerhalb von epsilon um das Ziel landet oder einer Seite die Glieder ausgehen. Der Lauf schreibt dieselben ' +
-      'zwei Dateien wie das Desktop-Programm, Byte für Byte.',
+      'innerhalb von epsilon um das Ziel landet oder einer Seite die Glieder ausgehen; der Lauf schreibt dieselben ' +
+      'zwei Dateien wie das Desktop-Programm, Byte für Byte. Nach Muster: p positive Glieder, dann q negative, ' +
+      'immer wieder, und die Summen nähern sich dem Grenzwert ln 2 + ½ ln(p/q), der neben dem Ergebnis genau ' +
+      'steht, mit ihrem Abstand davon.',
     languageLabel: 'Sprache',
     startingPoints: 'Zum Ausprobieren:',
     copyLink: 'Link kopieren',
@@ -331,12 +336,14 @@ const POLISH = {
     title: 'Twierdzenie Riemanna o szeregach',
     intro1:
       'Naprzemienny szereg harmoniczny 1 − 1/2 + 1/3 − 1/4 + … jest zbieżny, ale nie bezwzględnie, więc jego ' +
-      'wyrazy można przestawić tak, by zbiegał do dowolnej liczby. Wpisz cel i tolerancję (epsilon) i naciśnij',
+      'wyrazy można przestawić tak, by zbiegał do dowolnej liczby. Pokazują to dwa przebiegi. Do celu: wpisz cel ' +
+      'i tolerancję (epsilon) i naciśnij',
     intro2:
       ': pierwsze 100000 wyrazów jest przestawianych zachłannie — wyrazy dodatnie, dopóki suma częściowa nie ' +
       'przekracza celu, potem ujemne, dopóki nie spadnie poniżej niego, i tak dalej — aż przejście przez cel wypadnie ' +
-      'ściśle bliżej niż epsilon albo skończą się wyrazy jednego znaku. Obliczenie zapisuje te same dwa pliki co ' +
-      'program okienkowy, bajt w bajt.',
+      'ściśle bliżej niż epsilon albo skończą się wyrazy jednego znaku; obliczenie zapisuje te same dwa pliki co ' +
+      'program okienkowy, bajt w bajt. Według wzorca: p wyrazów dodatnich, potem q ujemnych, raz po raz, a sumy ' +
+      'zbliżają się do granicy ln 2 + ½ ln(p/q), zapisanej dokładnie obok wyniku wraz z ich odległością od niej.',
     languageLabel: 'Język',
     startingPoints: 'Do wypróbowania:',
     copyLink: 'Kopiuj link',

@@ -17,6 +17,7 @@ import {
 import { PATTERN_LANGUAGES } from '../../../app/web/page/pattern_texts.js';
 import { wordsFor, LANGUAGES } from '../../../app/web/page/texts.js';
 import { describeTheWalk } from '../../../app/web/page/walk.js';
+import { viewTexts } from '../../../app/web/page/view_texts.js';
 
 test('a box reads a whole number from 1 to 1000 in digits alone', async (t) => {
   const cases = [
@@ -213,21 +214,54 @@ test('the pattern texts in every language of the page', async (t) => {
       assert.equal(rows[rows.length - 1][1], words.pattern.endings['positive-terms-used-up']);
       assert.equal(words.explanations(walk, 8)[1][1], words.pattern.labels);
       assert.notEqual(words.pattern.labels, words.explanations(greedy, 8)[1][1]);
-      const caption = words.pattern.caption({
-        from: '1',
-        to: '6',
-        terms: '6',
-        whole: true,
-        low: '0.5',
-        high: '1.3',
-        target: 'LIMIT',
-        tolerance: 'PREDICTED',
-        near: '0.01',
-        far: '0.3',
-        zeros: 0,
-        changes: '4',
-      });
+      const caption = words.pattern.caption(CAPTION);
       for (const piece of ['LIMIT', 'PREDICTED', '0.01', '0.3', '4']) assert.ok(caption.includes(piece), piece);
+    });
+    await t.test(language + ': the distance axis, its key and the plot and table labels speak of the limit', () => {
+      const { limit, target } = LIMIT_AND_TARGET[language];
+      const greedy = viewTexts(language);
+      const pattern = words.pattern;
+      const named = [
+        ['the distance axis', pattern.axes.distanceAxis, greedy.distanceAxis],
+        ['its short form', pattern.axes.distanceAxisShort, greedy.distanceAxisShort],
+        ['the key', pattern.keys.keyDistance, greedy.static.keyDistance],
+        ['the distance plot', pattern.keys.distancePlot, greedy.static.distancePlot],
+      ];
+      for (const [name, text, greedyText] of named) {
+        assert.ok(text.includes(limit) && !text.includes(target), name + ': ' + text);
+        assert.ok(greedyText.includes(target), name + ' of a greedy run: ' + greedyText);
+      }
+      assert.match(pattern.axes.distanceAxisShort, new RegExp('^\\|\\S+ − ' + limit + '\\S*\\|$'));
+      assert.ok(!pattern.keys.changesHint.includes(target), pattern.keys.changesHint);
+      assert.ok(pattern.keys.changesHint.includes(' p ') && pattern.keys.changesHint.includes(' q '));
+      assert.ok(!words.pattern.caption(CAPTION).includes(target));
+    });
+    await t.test(language + ': the introduction speaks of both runs', () => {
+      const intro = words.static.intro1 + ' ' + words.static.intro2;
+      for (const piece of ['epsilon', 'ln 2 + ½ ln(p/q)', ' p ', ' q ']) assert.ok(intro.includes(piece), piece);
     });
   }
 });
+
+// The word each language has for the limit and for the target.
+const LIMIT_AND_TARGET = {
+  en: { limit: 'limit', target: 'target' },
+  de: { limit: 'Grenzwert', target: 'Ziel' },
+  pl: { limit: 'granic', target: 'cel' },
+};
+
+// What a caption is given: the numbers as the page writes them.
+const CAPTION = {
+  from: '1',
+  to: '6',
+  terms: '6',
+  whole: true,
+  low: '0.5',
+  high: '1.3',
+  target: 'LIMIT',
+  tolerance: 'PREDICTED',
+  near: '0.01',
+  far: '0.3',
+  zeros: 0,
+  changes: '4',
+};
