@@ -254,7 +254,7 @@ const TEXTS = {
       c.high +
       ', wobec granicy ' +
       c.target +
-      ' i pasa granica ± ' +
+      ' i pasma granica ± ' +
       c.tolerance +
       ', odległości przewidywanej przez ' +
       'teorię dla ostatniego wyrazu. U dołu ich odległość od granicy na osi logarytmicznej, od ' +

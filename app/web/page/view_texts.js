@@ -279,7 +279,7 @@ const TEXTS = {
       c.high +
       ', wobec celu ' +
       c.target +
-      ' i pasa ' +
+      ' i pasma ' +
       c.target +
       ' ± ' +
       c.tolerance +
