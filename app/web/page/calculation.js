@@ -13,6 +13,20 @@ export class Calculation {
     this.pending = null; // {id, resolve, posted}
     this.nextId = 1;
     if (this.starting.worker) this.listen(this.starting.worker);
+    this.warmUpWhenIdle();
+  }
+
+  // Once the core is ready and no press waits for it, its worker makes a
+  // first run of its own, so that the reader's first press runs as fast as
+  // the ones after it.
+  warmUpWhenIdle() {
+    const { worker, ready } = this.starting;
+    ready.then(
+      () => {
+        if (!this.pending && this.starting.worker === worker) worker.postMessage({ kind: 'warm-up' });
+      },
+      () => {},
+    );
   }
 
   listen(worker) {
@@ -27,8 +41,10 @@ export class Calculation {
 
   // Resolves to core.run's result, or to Calculation.SUPERSEDED when a later
   // run took its place first.
-  run(target, tolerance, separator) {
-    return this.post({ target, tolerance, separator });
+  // columns: the plot's width in pixel columns, for which the worker thins
+  // the sums (0 or undefined: the page thins them itself).
+  run(target, tolerance, separator, columns) {
+    return this.post({ target, tolerance, separator, columns });
   }
 
   // The same for a run by pattern, "P:Q" (core.runPattern's result).
@@ -61,6 +77,7 @@ export class Calculation {
     this.starting = window.startCoreWorker();
     this.ready = this.starting.ready;
     this.listen(this.starting.worker);
+    this.warmUpWhenIdle();
   }
 }
 

@@ -4,6 +4,7 @@
 //   <- {kind: 'module', module}: the core's module compiled, or null
 //   -> {kind: 'ready'} once the core is loaded, then {kind: 'reach',
 //      largestReachableMagnitude}; or {kind: 'failed', message}
+//   <- {kind: 'warm-up'}: one run whose result nobody asked for (warmUp)
 //   <- {id, target, tolerance, separator}: one press, or {id, pattern}: one
 //      run by pattern (core.runPattern)
 //   -> {kind: 'result', id, result}: core.run's result, its arrays
@@ -27,6 +28,12 @@ const compiled = new Promise((resolve) => {
 // Ready as soon as the core is; the reachable magnitude (a walk of its own)
 // follows in a message after.
 const loading = compiled.then((wasmModule) => RearrangeCore.load(wasmModule ? { wasmModule } : {}));
+// The page's own modules that need no page, for describeTheResult.
+const viewsLoading = Promise.all([import('./walk.js'), import('./scales.js')]).then(([walk, scales]) => ({
+  walk,
+  scales,
+}));
+const coreAndViews = Promise.all([loading, viewsLoading]);
 loading.then(
   (core) => {
     postMessage({ kind: 'ready' });
@@ -34,6 +41,38 @@ loading.then(
   },
   (error) => postMessage({ kind: 'failed', message: messageOf(error) }),
 );
+
+// The first run of a fresh core takes about three times as long as the
+// runs after it (the engine compiles the core's busiest code again, better,
+// once it has run a while, and the core's memory grows to its size). Told
+// to warm up (the page does so when no press waits for the core), the
+// worker makes that first run itself, the largest walk there is, and drops
+// its result; a press made meanwhile waits for it in the worker's queue.
+function warmUp([core, views]) {
+  try {
+    const result = core.run('0.5', '1e-13', '.');
+    describeTheResult(views, result, { columns: 900 });
+  } catch {
+    // Only the warming is lost; a press runs all the same.
+  }
+}
+
+// What the page shows first of a run towards a target and would otherwise
+// work out on its own thread: the walk's counters (walk.js) and the partial
+// sums of the whole walk thinned for the plot's width in pixel columns
+// (scales.js), when the page says how wide its plot is.
+function describeTheResult(views, result, { columns }) {
+  if (!result.ok || !result.steps) return;
+  result.walk = views.walk.describeTheWalk(result);
+  const terms = result.walk.terms;
+  if (columns > 0 && terms > 0) {
+    result.thinned = {
+      columns,
+      terms,
+      walk: views.scales.thinnedWalk(result.steps.sums, result.walk.target, terms, 1, terms, columns),
+    };
+  }
+}
 
 function runOnce(core, request) {
   try {
@@ -59,8 +98,19 @@ self.onmessage = (event) => {
     moduleGiven(request.module);
     return;
   }
-  loading.then((core) => {
+  if (request.kind === 'warm-up') {
+    coreAndViews.then(warmUp, () => {});
+    return;
+  }
+  loading.then(async (core) => {
     const result = runOnce(core, request);
+    if (typeof request.pattern !== 'string') {
+      try {
+        describeTheResult(await viewsLoading, result, request);
+      } catch {
+        // The page works the same out itself when the result comes without.
+      }
+    }
     postMessage({ kind: 'result', id: request.id, result }, buffersOf(result));
   });
 };

@@ -4,7 +4,7 @@
 // same window of terms on a logarithmic term axis and zoom together: a drag
 // across either (mouse, or one finger), a pinch, the buttons, or the keys
 // while the plots have the focus (arrows pan, + and − zoom, Home shows all).
-import { view, page } from './view.js';
+import { view, page, nextTask } from './view.js';
 import {
   termTicks,
   termLabel,
@@ -111,8 +111,44 @@ export function clearThePlot(shown) {
 // ---------------------------------------------------------------------------
 // What the plots draw
 
+let lastWidth = 0; // the plots' width as last laid out, in CSS pixels
+
 function plotWidth() {
-  return Math.max(200, Math.floor(parts.plots.getBoundingClientRect().width) || 600);
+  lastWidth = Math.max(200, Math.floor(parts.plots.getBoundingClientRect().width) || 600);
+  return lastWidth;
+}
+
+// The plots' width measured while they are laid out (the page lays the
+// result out once out of sight before the first press), so that the worker
+// can thin the sums for it.
+export function measureThePlots() {
+  plotWidth();
+}
+
+// The plot library's first plot costs it several times what the ones after
+// it do (the engine compiles its code as it is first used). A small plot,
+// drawn off the page at the reader's first use of the form and let go at
+// once, takes that cost before any press.
+export function warmUpThePlots() {
+  const options = {
+    width: 200,
+    height: 100,
+    legend: { show: false },
+    scales: { x: { time: false, distr: 3, log: 10 }, y: { distr: 3, log: 10 } },
+    series: [{}, { stroke: 'black', width: 1 }],
+  };
+  const plot = new uPlot(
+    options,
+    [new Float64Array([1, 10, 100]), new Float64Array([1, 0.1, 0.01])],
+    document.createElement('div'),
+  );
+  setTimeout(() => plot.destroy(), 0); // after its drawing, which follows in a microtask
+}
+
+// The pixel columns the first drawing of a run's plots will have, as far as
+// the last layout tells (0 when the plots were never laid out).
+export function expectedColumns() {
+  return lastWidth > 0 ? Math.max(100, Math.round(lastWidth)) : 0;
 }
 
 function compact(width) {
@@ -130,7 +166,8 @@ function dataOf(shown) {
   const { from, to } = shown.window;
   const { sums } = shown.run.steps;
   const columns = plotColumns(shown);
-  const thinned = thinnedWalk(sums, shown.walk.target, shown.drawn, from, to, columns);
+  const thinned =
+    thinnedInTheWorker(shown, columns) || thinnedWalk(sums, shown.walk.target, shown.drawn, from, to, columns);
   const sumData = thinned.sums;
   const distances = thinned.distances;
   let ranges = shown.play && shown.play.ranges;
@@ -144,6 +181,15 @@ function dataOf(shown) {
   const floor = ranges.distance[0];
   const zeros = distances.zeros.map((zero) => (zero === null ? null : floor));
   return { sums: sumData, distances: [distances.terms, distances.distances, zeros], ranges, distanceFacts: distances };
+}
+
+// The whole walk as the worker thinned it, when the plots show the whole
+// walk at the width it was thinned for.
+function thinnedInTheWorker(shown, columns) {
+  const made = shown.run.thinned;
+  if (!made || made.columns !== columns) return null;
+  const whole = shown.window.from === 1 && shown.window.to === made.terms && shown.drawn === made.terms;
+  return whole ? made.walk : null;
 }
 
 // The sums of the terms inside the window (the thinning keeps one term
@@ -357,7 +403,7 @@ function sumOptions(shown, geometry, width, data, onDrawn) {
   };
 }
 
-function distanceOptions(shown, geometry, width, data) {
+function distanceOptions(shown, geometry, width, data, onDrawn) {
   return {
     ...(geometry.compact ? { title: texts().distanceAxisShort } : {}),
     width,
@@ -382,38 +428,93 @@ function distanceOptions(shown, geometry, width, data) {
     cursor: cursorOptions(shown),
     hooks: {
       drawAxes: [drawEpsilon(shown.walk, geometry.colours)],
+      draw: [onDrawn],
       setSelect: [zoomOnTheSelection(shown)],
     },
   };
 }
 
-export function drawThePlot(shown) {
+// The plots of a new run, in three tasks: the layout, the colours and the
+// thinned data; the partial sums' plot; the distances' plot. Resolves once
+// both are drawn (at once if a newer press cleared the run meanwhile).
+export async function drawThePlot(shown) {
   shown.window = { from: 1, to: Math.max(shown.walk.terms, 1) };
   shown.drawn = shown.walk.terms;
-  return new Promise((resolve) => {
-    let first = true;
-    const onDrawn = () => {
-      if (first) {
-        first = false;
-        resolve();
-      }
-    };
-    makeThePlots(shown, onDrawn);
-  });
-}
-
-function makeThePlots(shown, onDrawn) {
   const width = plotWidth();
   const geometry = geometryOf(width);
   const data = dataOf(shown);
-  shown.plotData = data;
+  await nextTask();
+  if (page.shown !== shown) return;
   view.plot.replaceChildren();
   parts.distance.replaceChildren();
-  shown.plot = new uPlot(sumOptions(shown, geometry, width, data, onDrawn), data.sums, view.plot);
-  shown.distancePlot = new uPlot(distanceOptions(shown, geometry, width, data), data.distances, parts.distance);
+  const sumPlot = await drawnPlot(
+    (onDrawn) => new uPlot(sumOptions(shown, geometry, width, data, onDrawn), data.sums, view.plot),
+  );
+  await nextTask();
+  if (page.shown !== shown) {
+    sumPlot.destroy();
+    return;
+  }
+  const distancePlot = await drawnPlot(
+    (onDrawn) => new uPlot(distanceOptions(shown, geometry, width, data, onDrawn), data.distances, parts.distance),
+  );
+  if (page.shown !== shown) {
+    sumPlot.destroy();
+    distancePlot.destroy();
+    return;
+  }
+  takeThePlots(shown, { sumPlot, distancePlot, data, geometry });
+}
+
+// A plot made by make(onDrawn), once it has drawn itself.
+function drawnPlot(make) {
+  return new Promise((resolve) => {
+    let drawn = false;
+    const plot = make(() => {
+      if (drawn) return;
+      drawn = true;
+      queueMicrotask(() => resolve(plot)); // after make has returned the plot
+    });
+  });
+}
+
+// The run's plots, now on screen, as the zoom, the play control and a
+// redraw find them.
+function takeThePlots(shown, { sumPlot, distancePlot, data, geometry }) {
+  shown.plot = sumPlot;
+  shown.distancePlot = distancePlot;
+  shown.plotData = data;
   shown.plotGeometry = geometry;
   shown.plotRem = remInPixels();
   markThePlot(shown);
+}
+
+// The caption of the plots as first drawn, and the table of sign changes
+// under them; each reads every term, so the page shows them in tasks of
+// their own after the plots.
+export function describeTheWindowOf(shown) {
+  if (shown.plot) describeTheWindow(shown);
+}
+
+export function showTheChangesOf(shown) {
+  if (shown.plot) showTheChanges(shown);
+}
+
+// The plots made again at once, in the window they show (a change of the
+// language, the colours or the sizes).
+function makeThePlots(shown) {
+  const width = plotWidth();
+  const geometry = geometryOf(width);
+  const data = dataOf(shown);
+  view.plot.replaceChildren();
+  parts.distance.replaceChildren();
+  const none = () => {};
+  takeThePlots(shown, {
+    sumPlot: new uPlot(sumOptions(shown, geometry, width, data, none), data.sums, view.plot),
+    distancePlot: new uPlot(distanceOptions(shown, geometry, width, data, none), data.distances, parts.distance),
+    data,
+    geometry,
+  });
   // The caption and the table read every term: they follow in a task of
   // their own, once the plots are on screen.
   setTimeout(() => {
@@ -450,7 +551,7 @@ function drawAgain() {
   if (!shown || !shown.plot || shown.play) return;
   shown.plot.destroy();
   shown.distancePlot.destroy();
-  makeThePlots(shown, () => {});
+  makeThePlots(shown);
 }
 
 function fitPlotToWidth() {
