@@ -610,6 +610,23 @@ function fetchTheLibraries() {
   page.libraries.asked = true;
   loadTheViews().then(layOutTheResultOnce, () => {});
   warmUpTheLibraries();
+  fetchAhead('vendor/katex/katex.min.css', 'style');
+  fetchAhead('vendor/katex/fonts/KaTeX_Main-Regular.woff2', 'font');
+}
+
+// Fetches a file the page applies later (KaTeX's stylesheet and the one
+// font its lines use), without applying it, so that applying it costs no
+// wait for the network.
+function fetchAhead(href, kind) {
+  const link = document.createElement('link');
+  link.rel = 'preload';
+  link.as = kind;
+  link.href = href;
+  if (kind === 'font') {
+    link.type = 'font/woff2';
+    link.crossOrigin = 'anonymous'; // fonts are fetched in CORS mode, so the preload must be too
+  }
+  document.head.appendChild(link);
 }
 
 // Both libraries run, and each does its first, costliest work once, each
