@@ -41,10 +41,8 @@ export class Calculation {
 
   // Resolves to core.run's result, or to Calculation.SUPERSEDED when a later
   // run took its place first.
-  // columns: the plot's width in pixel columns, for which the worker thins
-  // the sums (0 or undefined: the page thins them itself).
-  run(target, tolerance, separator, columns) {
-    return this.post({ target, tolerance, separator, columns });
+  run(target, tolerance, separator) {
+    return this.post({ target, tolerance, separator });
   }
 
   // The same for a run by pattern, "P:Q" (core.runPattern's result).

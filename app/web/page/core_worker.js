@@ -28,12 +28,6 @@ const compiled = new Promise((resolve) => {
 // Ready as soon as the core is; the reachable magnitude (a walk of its own)
 // follows in a message after.
 const loading = compiled.then((wasmModule) => RearrangeCore.load(wasmModule ? { wasmModule } : {}));
-// The page's own modules that need no page, for describeTheResult.
-const viewsLoading = Promise.all([import('./walk.js'), import('./scales.js')]).then(([walk, scales]) => ({
-  walk,
-  scales,
-}));
-const coreAndViews = Promise.all([loading, viewsLoading]);
 loading.then(
   (core) => {
     postMessage({ kind: 'ready' });
@@ -48,29 +42,11 @@ loading.then(
 // to warm up (the page does so when no press waits for the core), the
 // worker makes that first run itself, the largest walk there is, and drops
 // its result; a press made meanwhile waits for it in the worker's queue.
-function warmUp([core, views]) {
+function warmUp(core) {
   try {
-    const result = core.run('0.5', '1e-13', '.');
-    describeTheResult(views, result, { columns: 900 });
+    core.run('0.5', '1e-13', '.');
   } catch {
     // Only the warming is lost; a press runs all the same.
-  }
-}
-
-// What the page shows first of a run towards a target and would otherwise
-// work out on its own thread: the walk's counters (walk.js) and the partial
-// sums of the whole walk thinned for the plot's width in pixel columns
-// (scales.js), when the page says how wide its plot is.
-function describeTheResult(views, result, { columns }) {
-  if (!result.ok || !result.steps) return;
-  result.walk = views.walk.describeTheWalk(result);
-  const terms = result.walk.terms;
-  if (columns > 0 && terms > 0) {
-    result.thinned = {
-      columns,
-      terms,
-      walk: views.scales.thinnedWalk(result.steps.sums, result.walk.target, terms, 1, terms, columns),
-    };
   }
 }
 
@@ -99,18 +75,11 @@ self.onmessage = (event) => {
     return;
   }
   if (request.kind === 'warm-up') {
-    coreAndViews.then(warmUp, () => {});
+    loading.then(warmUp, () => {});
     return;
   }
-  loading.then(async (core) => {
+  loading.then((core) => {
     const result = runOnce(core, request);
-    if (typeof request.pattern !== 'string') {
-      try {
-        describeTheResult(await viewsLoading, result, request);
-      } catch {
-        // The page works the same out itself when the result comes without.
-      }
-    }
     postMessage({ kind: 'result', id: request.id, result }, buffersOf(result));
   });
 };

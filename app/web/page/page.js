@@ -312,7 +312,7 @@ async function press() {
     runTheCore(() =>
       byPattern
         ? page.calculation.runPattern(byPattern.pattern)
-        : page.calculation.run(targetText, toleranceText, page.separator, views ? views.plot.expectedColumns() : 0),
+        : page.calculation.run(targetText, toleranceText, page.separator),
     ),
     loadTheViews().catch(() => null),
   ]);
@@ -445,7 +445,7 @@ async function showTheResult(run) {
   // A run by pattern is drawn against its limit, with the predicted distance as its epsilon.
   const shown = {
     run,
-    walk: run.walk || views.walk.describeTheWalk(run.pattern ? patternWalkInput(run) : run),
+    walk: views.walk.describeTheWalk(run.pattern ? patternWalkInput(run) : run),
     urls: [],
   };
   if (run.pattern) shown.walk.pattern = run.pattern;
@@ -646,14 +646,13 @@ function warmUpTheLibraries() {
 // The first layout of the result's section costs the browser several times
 // what the ones after it do (the first text in each of its styles). Before
 // any result is shown, the section is laid out once out of sight, in one
-// task, so nothing of it is painted; the plots' width measured meanwhile
-// tells the worker for how many columns to thin the first run's sums.
+// task, so nothing of it is painted.
 function layOutTheResultOnce(views) {
   if (page.resultLaidOut || page.shown || !view.result.hidden) return;
   page.resultLaidOut = true;
   view.result.style.visibility = 'hidden';
   view.result.hidden = false;
-  views.plot.measureThePlots();
+  views.plot.layOutThePlots();
   view.result.hidden = true;
   view.result.style.visibility = '';
 }

@@ -111,17 +111,13 @@ export function clearThePlot(shown) {
 // ---------------------------------------------------------------------------
 // What the plots draw
 
-let lastWidth = 0; // the plots' width as last laid out, in CSS pixels
-
 function plotWidth() {
-  lastWidth = Math.max(200, Math.floor(parts.plots.getBoundingClientRect().width) || 600);
-  return lastWidth;
+  return Math.max(200, Math.floor(parts.plots.getBoundingClientRect().width) || 600);
 }
 
-// The plots' width measured while they are laid out (the page lays the
-// result out once out of sight before the first press), so that the worker
-// can thin the sums for it.
-export function measureThePlots() {
+// Has the browser lay out the page with the plots as they stand (the page
+// lays the result's section out once out of sight before the first press).
+export function layOutThePlots() {
   plotWidth();
 }
 
@@ -145,12 +141,6 @@ export function warmUpThePlots() {
   setTimeout(() => plot.destroy(), 0); // after its drawing, which follows in a microtask
 }
 
-// The pixel columns the first drawing of a run's plots will have, as far as
-// the last layout tells (0 when the plots were never laid out).
-export function expectedColumns() {
-  return lastWidth > 0 ? Math.max(100, Math.round(lastWidth)) : 0;
-}
-
 function compact(width) {
   return width < COMPACT_WIDTH * remInPixels();
 }
@@ -166,8 +156,7 @@ function dataOf(shown) {
   const { from, to } = shown.window;
   const { sums } = shown.run.steps;
   const columns = plotColumns(shown);
-  const thinned =
-    thinnedInTheWorker(shown, columns) || thinnedWalk(sums, shown.walk.target, shown.drawn, from, to, columns);
+  const thinned = thinnedWalk(sums, shown.walk.target, shown.drawn, from, to, columns);
   const sumData = thinned.sums;
   const distances = thinned.distances;
   let ranges = shown.play && shown.play.ranges;
@@ -181,15 +170,6 @@ function dataOf(shown) {
   const floor = ranges.distance[0];
   const zeros = distances.zeros.map((zero) => (zero === null ? null : floor));
   return { sums: sumData, distances: [distances.terms, distances.distances, zeros], ranges, distanceFacts: distances };
-}
-
-// The whole walk as the worker thinned it, when the plots show the whole
-// walk at the width it was thinned for.
-function thinnedInTheWorker(shown, columns) {
-  const made = shown.run.thinned;
-  if (!made || made.columns !== columns) return null;
-  const whole = shown.window.from === 1 && shown.window.to === made.terms && shown.drawn === made.terms;
-  return whole ? made.walk : null;
 }
 
 // The sums of the terms inside the window (the thinning keeps one term
