@@ -13,6 +13,20 @@ export class Calculation {
     this.pending = null; // {id, resolve, posted}
     this.nextId = 1;
     if (this.starting.worker) this.listen(this.starting.worker);
+    this.warmUpWhenIdle();
+  }
+
+  // Once the core is ready and no press waits for it, its worker makes a
+  // first run of its own, so that the reader's first press runs as fast as
+  // the ones after it.
+  warmUpWhenIdle() {
+    const { worker, ready } = this.starting;
+    ready.then(
+      () => {
+        if (!this.pending && this.starting.worker === worker) worker.postMessage({ kind: 'warm-up' });
+      },
+      () => {},
+    );
   }
 
   listen(worker) {
@@ -61,6 +75,7 @@ export class Calculation {
     this.starting = window.startCoreWorker();
     this.ready = this.starting.ready;
     this.listen(this.starting.worker);
+    this.warmUpWhenIdle();
   }
 }
 

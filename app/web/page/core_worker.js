@@ -4,6 +4,7 @@
 //   <- {kind: 'module', module}: the core's module compiled, or null
 //   -> {kind: 'ready'} once the core is loaded, then {kind: 'reach',
 //      largestReachableMagnitude}; or {kind: 'failed', message}
+//   <- {kind: 'warm-up'}: one run whose result nobody asked for (warmUp)
 //   <- {id, target, tolerance, separator}: one press, or {id, pattern}: one
 //      run by pattern (core.runPattern)
 //   -> {kind: 'result', id, result}: core.run's result, its arrays
@@ -35,6 +36,20 @@ loading.then(
   (error) => postMessage({ kind: 'failed', message: messageOf(error) }),
 );
 
+// The first run of a fresh core takes about three times as long as the
+// runs after it (the engine compiles the core's busiest code again, better,
+// once it has run a while, and the core's memory grows to its size). Told
+// to warm up (the page does so when no press waits for the core), the
+// worker makes that first run itself, the largest walk there is, and drops
+// its result; a press made meanwhile waits for it in the worker's queue.
+function warmUp(core) {
+  try {
+    core.run('0.5', '1e-13', '.');
+  } catch {
+    // Only the warming is lost; a press runs all the same.
+  }
+}
+
 function runOnce(core, request) {
   try {
     if (typeof request.pattern === 'string') return core.runPattern(request.pattern);
@@ -57,6 +72,10 @@ self.onmessage = (event) => {
   const request = event.data;
   if (request.kind === 'module') {
     moduleGiven(request.module);
+    return;
+  }
+  if (request.kind === 'warm-up') {
+    loading.then(warmUp, () => {});
     return;
   }
   loading.then((core) => {

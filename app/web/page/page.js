@@ -3,7 +3,7 @@
 // typeset series are modules of their own). The calculation itself is the
 // WebAssembly core behind RearrangeCore (core.js); this module only hands it
 // the two texts and the decimal separator and shows what it returns.
-import { view, page, afterNextPaint } from './view.js';
+import { view, page, afterNextPaint, nextTask } from './view.js';
 import { Calculation } from './calculation.js';
 import { readerLanguage, decimalSeparatorOf } from './reader.js';
 import { pageLanguageOf, wordsFor, shortenedForTheDialog } from './texts.js';
@@ -137,7 +137,10 @@ function showTheTexts() {
   view.reach.textContent = words.reach(page.largestReachableMagnitude);
   showTheStartingPoints();
   showThePatternTexts(words);
-  if (page.shown) showTheWordsOfTheResult(page.shown);
+  if (page.shown) {
+    showTheWordsOfTheResult(page.shown);
+    views.plot.describeThePlot(page.shown);
+  }
   if (page.failure) showTheFailureWords();
 }
 
@@ -440,31 +443,56 @@ function downloadTaken() {
   if (page.shown) offerTheDownloads(page.shown);
 }
 
+// The result in steps, each a task of its own, so that no task holds the
+// page for long: the summary and the plot first, then the counters, the
+// typeset series (once the plot has been painted), the plot's caption and
+// the table of sign changes (once the series has been), and the downloads.
+// When a newer press comes meanwhile, the steps left are dropped.
 async function showTheResult(run, number) {
   // A run by pattern is drawn against its limit, with the predicted distance as its epsilon.
-  const shown = { run, walk: views.walk.describeTheWalk(run.pattern ? patternWalkInput(run) : run), urls: [] };
+  const shown = {
+    run,
+    walk: views.walk.describeTheWalk(run.pattern ? patternWalkInput(run) : run),
+    urls: [],
+  };
   if (run.pattern) shown.walk.pattern = run.pattern;
   page.shown = shown;
   view.summary.textContent = run.summary;
-  showTheWordsOfTheResult(shown);
+  view.status.textContent = page.words.done(shown.walk.terms);
+  views.plot.describeThePlot(shown);
   view.result.hidden = false;
 
+  const stillShown = () => stillTheLatest(number) && page.shown === shown;
+  let plotted = true;
   try {
     await loadThePlotLibrary();
   } catch (error) {
-    if (!stillTheLatest(number)) return;
+    if (!stillShown()) return;
     view.plot.textContent = 'The plot could not be shown: ' + error.message;
-    offerTheDownloads(shown);
-    return typesetWhenLoaded(shown, number);
+    plotted = false;
   }
-  if (!stillTheLatest(number)) return; // a newer press cleared this run meanwhile
-  await views.plot.drawThePlot(shown);
-  if (!stillTheLatest(number)) return;
-  performance.mark('plot-drawn');
-  offerTheDownloads(shown);
-  await afterNextPaint();
-  if (!stillTheLatest(number)) return;
-  return typesetWhenLoaded(shown, number);
+  if (!stillShown()) return;
+  if (plotted) {
+    await views.plot.drawThePlot(shown);
+    performance.mark('plot-drawn');
+  }
+  const steps = [
+    () => showTheWordsOfTheResult(shown),
+    afterNextPaint,
+    () => typesetWhenLoaded(shown, number),
+    afterNextPaint, // the typeset lines laid out by the browser, not by the table's measuring
+    () => plotted && views.plot.describeTheWindowOf(shown),
+    () => plotted && views.plot.showTheChangesOf(shown),
+    () => offerTheDownloads(shown),
+  ];
+  for (const step of steps) {
+    await nextTask();
+    if (!stillShown()) return;
+    await step();
+    if (!stillShown()) return;
+  }
+  setState('result');
+  keepAnOfflineCopy();
 }
 
 async function typesetWhenLoaded(shown, number) {
@@ -473,11 +501,9 @@ async function typesetWhenLoaded(shown, number) {
   } catch (error) {
     if (stillTheLatest(number)) view.series.textContent = 'The series could not be typeset: ' + error.message;
   }
-  if (!stillTheLatest(number)) return;
-  if (typeof katex !== 'undefined') views.series.showTheSeries(shown);
-  performance.mark('result-shown');
-  setState('result');
-  keepAnOfflineCopy();
+  if (!stillTheLatest(number) || page.shown !== shown) return;
+  if (typeof katex !== 'undefined') await views.series.showTheSeries(shown);
+  if (stillTheLatest(number) && page.shown === shown) performance.mark('result-shown');
 }
 
 // ---------------------------------------------------------------------------
@@ -492,7 +518,6 @@ function showTheWordsOfTheResult(shown) {
   view.status.textContent = words.done(shown.walk.terms);
   showTheCounters(shown.walk);
   showThePatternResult(shown, words);
-  views.plot.describeThePlot(shown);
   const lines = words.explanations(shown.walk, page.largestReachableMagnitude).map(([key, text]) => {
     const line = document.createElement('p');
     line.dataset.explains = key;
@@ -530,7 +555,7 @@ function keepAnOfflineCopy() {
 }
 
 // ---------------------------------------------------------------------------
-// KaTeX and the plot, loaded at the first result
+// KaTeX and the plot, loaded at the first press
 
 function loadScript(src) {
   return new Promise((resolve, reject) => {
@@ -553,16 +578,6 @@ function loadStyle(href) {
   });
 }
 
-// Fetches a script without running it, so that running it later costs no
-// wait for the network.
-function prefetch(href, kind) {
-  const link = document.createElement('link');
-  link.rel = 'preload';
-  link.as = kind;
-  link.href = href;
-  document.head.appendChild(link);
-}
-
 // Each library is loaded once; a failed load is tried again next time.
 function loadOnce(key, load) {
   if (!page.libraries[key]) {
@@ -580,31 +595,85 @@ function loadThePlotLibrary() {
   );
 }
 
+// KaTeX's script is run before a result needs it; its stylesheet comes only
+// with the first series typeset: its fonts make the browser lay out all the
+// page's text again, which with megabytes typed in a box takes seconds.
+function loadTheTypesetterScript() {
+  return loadOnce('typesetterScript', () => loadScript('vendor/katex/katex.min.js'));
+}
+
 function loadTheTypesetter() {
   return loadOnce('typesetter', () =>
-    Promise.all([loadScript('vendor/katex/katex.min.js'), loadStyle('vendor/katex/katex.min.css')]),
+    Promise.all([loadTheTypesetterScript(), loadStyle('vendor/katex/katex.min.css')]),
   );
 }
 
 // When the reader first takes to the form (a box or the button gets the
-// focus or the pointer), the libraries are fetched, not run: a press then
-// finds them at hand. Nothing of them comes before, so the form is
-// interactive as soon as the core is.
+// focus or the pointer), the views of a result and both libraries are
+// loaded and warmed up: a press then finds them at hand. Nothing of them
+// comes before, so the form is interactive as soon as the page has run.
 function fetchTheLibraries() {
-  if (page.libraries.prefetched) return;
-  page.libraries.prefetched = true;
-  loadTheViews().catch(() => {});
-  prefetch('vendor/uplot/uPlot.iife.min.js', 'script');
-  prefetch('vendor/uplot/uPlot.min.css', 'style');
-  prefetch('vendor/katex/katex.min.js', 'script');
-  prefetch('vendor/katex/katex.min.css', 'style');
+  if (page.libraries.asked) return;
+  page.libraries.asked = true;
+  loadTheViews().then(layOutTheResultOnce, () => {});
+  warmUpTheLibraries();
+  fetchAhead('vendor/katex/katex.min.css', 'style');
+  fetchAhead('vendor/katex/fonts/KaTeX_Main-Regular.woff2', 'font');
 }
 
-// At a press the plot library is run, while the page paints before the
-// core runs; KaTeX, which the plot does not need, after the plot is drawn.
+// Fetches a file the page applies later (KaTeX's stylesheet and the one
+// font its lines use), without applying it, so that applying it costs no
+// wait for the network.
+function fetchAhead(href, kind) {
+  const link = document.createElement('link');
+  link.rel = 'preload';
+  link.as = kind;
+  link.href = href;
+  if (kind === 'font') {
+    link.type = 'font/woff2';
+    link.crossOrigin = 'anonymous'; // fonts are fetched in CORS mode, so the preload must be too
+  }
+  document.head.appendChild(link);
+}
+
+// Both libraries run, and each does its first, costliest work once, each
+// step a task of its own, while the reader is still typing; the plot
+// library first, which a result needs first.
+function warmUpTheLibraries() {
+  const warm = (load, warmUp) => () =>
+    Promise.all([load(), loadTheViews()])
+      .then(nextTask)
+      .then(() => warmUp(views))
+      .catch(() => {}); // a press loads again what failed
+  Promise.resolve()
+    .then(warm(loadThePlotLibrary, (loaded) => loaded.plot.warmUpThePlots()))
+    .then(warm(loadTheTypesetterScript, (loaded) => loaded.series.warmUpTheTypesetter()));
+}
+
+// The first layout of the result's section costs the browser several times
+// what the ones after it do (the first text in each of its styles). Before
+// any result is shown, the section is laid out once out of sight, in one
+// task, so nothing of it is painted.
+function layOutTheResultOnce(views) {
+  if (page.resultLaidOut || page.shown || !view.result.hidden) return;
+  page.resultLaidOut = true;
+  view.result.style.visibility = 'hidden';
+  view.result.hidden = false;
+  views.plot.layOutThePlots();
+  view.result.hidden = true;
+  view.result.style.visibility = '';
+}
+
+// At a press both libraries are loaded (again, where a load failed) while
+// the core runs in its worker and the page's own thread has nothing else to
+// do: the plot library first, then KaTeX, so that neither is left to run
+// once the result is there.
 function startLoadingTheLibraries() {
   fetchTheLibraries();
-  loadThePlotLibrary().catch(() => {});
+  loadThePlotLibrary()
+    .catch(() => {})
+    .then(loadTheTypesetterScript)
+    .catch(() => {});
 }
 
 start();

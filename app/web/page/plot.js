@@ -4,7 +4,7 @@
 // same window of terms on a logarithmic term axis and zoom together: a drag
 // across either (mouse, or one finger), a pinch, the buttons, or the keys
 // while the plots have the focus (arrows pan, + and − zoom, Home shows all).
-import { view, page } from './view.js';
+import { view, page, nextTask } from './view.js';
 import {
   termTicks,
   termLabel,
@@ -119,6 +119,32 @@ export function clearThePlot(shown) {
 
 function plotWidth() {
   return Math.max(200, Math.floor(parts.plots.getBoundingClientRect().width) || 600);
+}
+
+// Has the browser lay out the page with the plots as they stand (the page
+// lays the result's section out once out of sight before the first press).
+export function layOutThePlots() {
+  plotWidth();
+}
+
+// The plot library's first plot costs it several times what the ones after
+// it do (the engine compiles its code as it is first used). A small plot,
+// drawn off the page at the reader's first use of the form and let go at
+// once, takes that cost before any press.
+export function warmUpThePlots() {
+  const options = {
+    width: 200,
+    height: 100,
+    legend: { show: false },
+    scales: { x: { time: false, distr: 3, log: 10 }, y: { distr: 3, log: 10 } },
+    series: [{}, { stroke: 'black', width: 1 }],
+  };
+  const plot = new uPlot(
+    options,
+    [new Float64Array([1, 10, 100]), new Float64Array([1, 0.1, 0.01])],
+    document.createElement('div'),
+  );
+  setTimeout(() => plot.destroy(), 0); // after its drawing, which follows in a microtask
 }
 
 function compact(width) {
@@ -363,7 +389,7 @@ function sumOptions(shown, geometry, width, data, onDrawn) {
   };
 }
 
-function distanceOptions(shown, geometry, width, data) {
+function distanceOptions(shown, geometry, width, data, onDrawn) {
   return {
     ...(geometry.compact ? { title: distanceAxisTexts(shown).distanceAxisShort } : {}),
     width,
@@ -388,38 +414,93 @@ function distanceOptions(shown, geometry, width, data) {
     cursor: cursorOptions(shown),
     hooks: {
       drawAxes: [drawEpsilon(shown.walk, geometry.colours)],
+      draw: [onDrawn],
       setSelect: [zoomOnTheSelection(shown)],
     },
   };
 }
 
-export function drawThePlot(shown) {
+// The plots of a new run, in three tasks: the layout, the colours and the
+// thinned data; the partial sums' plot; the distances' plot. Resolves once
+// both are drawn (at once if a newer press cleared the run meanwhile).
+export async function drawThePlot(shown) {
   shown.window = { from: 1, to: Math.max(shown.walk.terms, 1) };
   shown.drawn = shown.walk.terms;
-  return new Promise((resolve) => {
-    let first = true;
-    const onDrawn = () => {
-      if (first) {
-        first = false;
-        resolve();
-      }
-    };
-    makeThePlots(shown, onDrawn);
-  });
-}
-
-function makeThePlots(shown, onDrawn) {
   const width = plotWidth();
   const geometry = geometryOf(width);
   const data = dataOf(shown);
-  shown.plotData = data;
+  await nextTask();
+  if (page.shown !== shown) return;
   view.plot.replaceChildren();
   parts.distance.replaceChildren();
-  shown.plot = new uPlot(sumOptions(shown, geometry, width, data, onDrawn), data.sums, view.plot);
-  shown.distancePlot = new uPlot(distanceOptions(shown, geometry, width, data), data.distances, parts.distance);
+  const sumPlot = await drawnPlot(
+    (onDrawn) => new uPlot(sumOptions(shown, geometry, width, data, onDrawn), data.sums, view.plot),
+  );
+  await nextTask();
+  if (page.shown !== shown) {
+    sumPlot.destroy();
+    return;
+  }
+  const distancePlot = await drawnPlot(
+    (onDrawn) => new uPlot(distanceOptions(shown, geometry, width, data, onDrawn), data.distances, parts.distance),
+  );
+  if (page.shown !== shown) {
+    sumPlot.destroy();
+    distancePlot.destroy();
+    return;
+  }
+  takeThePlots(shown, { sumPlot, distancePlot, data, geometry });
+}
+
+// A plot made by make(onDrawn), once it has drawn itself.
+function drawnPlot(make) {
+  return new Promise((resolve) => {
+    let drawn = false;
+    const plot = make(() => {
+      if (drawn) return;
+      drawn = true;
+      queueMicrotask(() => resolve(plot)); // after make has returned the plot
+    });
+  });
+}
+
+// The run's plots, now on screen, as the zoom, the play control and a
+// redraw find them.
+function takeThePlots(shown, { sumPlot, distancePlot, data, geometry }) {
+  shown.plot = sumPlot;
+  shown.distancePlot = distancePlot;
+  shown.plotData = data;
   shown.plotGeometry = geometry;
   shown.plotRem = remInPixels();
   markThePlot(shown);
+}
+
+// The caption of the plots as first drawn, and the table of sign changes
+// under them; each reads every term, so the page shows them in tasks of
+// their own after the plots.
+export function describeTheWindowOf(shown) {
+  if (shown.plot) describeTheWindow(shown);
+}
+
+export function showTheChangesOf(shown) {
+  if (shown.plot) showTheChanges(shown);
+}
+
+// The plots made again at once, in the window they show (a change of the
+// language, the colours or the sizes).
+function makeThePlots(shown) {
+  const width = plotWidth();
+  const geometry = geometryOf(width);
+  const data = dataOf(shown);
+  view.plot.replaceChildren();
+  parts.distance.replaceChildren();
+  const none = () => {};
+  takeThePlots(shown, {
+    sumPlot: new uPlot(sumOptions(shown, geometry, width, data, none), data.sums, view.plot),
+    distancePlot: new uPlot(distanceOptions(shown, geometry, width, data, none), data.distances, parts.distance),
+    data,
+    geometry,
+  });
   // The caption and the table read every term: they follow in a task of
   // their own, once the plots are on screen.
   setTimeout(() => {
@@ -456,7 +537,7 @@ function drawAgain() {
   if (!shown || !shown.plot || shown.play) return;
   shown.plot.destroy();
   shown.distancePlot.destroy();
-  makeThePlots(shown, () => {});
+  makeThePlots(shown);
 }
 
 function fitPlotToWidth() {

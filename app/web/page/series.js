@@ -3,12 +3,13 @@
 // time: the first page at once, then any page of the document by the
 // buttons, PageUp and PageDown in the region, or a term's number. Only the
 // lines in sight are ever turned into text and typeset.
-import { view, page } from './view.js';
+import { view, page, afterNextPaint } from './view.js';
 import { displaysOf, readDisplay } from './lines.js';
 import { firstTerms, displayOfTerm, pageAt } from './series_window.js';
 import { viewTexts, groupedCount, whenTheLanguageIsSet } from './view_texts.js';
 
 const LINES_A_PAGE = 10;
+const LINES_A_TASK = 5; // at a new result
 
 const $ = (id) => document.getElementById(id);
 const parts = {
@@ -51,6 +52,18 @@ export function startTheSeries() {
   });
 }
 
+// KaTeX's first line costs it several times what the ones after it do (its
+// code compiled on first use): a line of the document's kind, typeset to a
+// string at the reader's first use of the form, takes that cost before any
+// press.
+export function warmUpTheTypesetter() {
+  katex.renderToString('s = 1 + {1 \\over 3} - {1 \\over 2} + {1 \\over 5}', {
+    displayMode: true,
+    throwOnError: false,
+    output: 'mathml',
+  });
+}
+
 // Nothing of the series of an earlier run stays.
 export function clearTheSeries() {
   view.series.replaceChildren();
@@ -58,13 +71,27 @@ export function clearTheSeries() {
   parts.nav.hidden = true;
 }
 
-// The first page of the run's document, typeset.
-export function showTheSeries(shown) {
+// The first page of the run's document, typeset a few lines a task, each
+// part painted before the next is typeset: typesetting a line and laying
+// out what it gives take the browser some milliseconds each, and a page at
+// once made tasks of 50 ms and more. The buttons turn the page once it is
+// all there.
+export async function showTheSeries(shown) {
   shown.displays = displaysOf(shown.run.files[RearrangeCore.DOCUMENT]);
   shown.firstTerms = null; // counted when a page past the first is asked for
   shown.seriesPage = null;
   parts.nav.hidden = shown.displays.length <= LINES_A_PAGE;
-  typesetThePage(shown, 0);
+  const lines = pageAt(0, LINES_A_PAGE, shown.displays.length);
+  view.series.replaceChildren();
+  for (let line = lines.first; line < lines.last; line += LINES_A_TASK) {
+    if (line > lines.first) {
+      await afterNextPaint();
+      if (page.shown !== shown) return;
+    }
+    const end = Math.min(lines.last, line + LINES_A_TASK);
+    for (let at = line; at < end; ++at) view.series.append(typesetDisplay(shown.displays[at], at));
+  }
+  showThePage(shown, lines);
 }
 
 function turnTo(where) {
@@ -120,6 +147,12 @@ function typesetThePage(shown, first) {
   const elements = [];
   for (let line = lines.first; line < lines.last; ++line) elements.push(typesetDisplay(displays[line], line));
   view.series.replaceChildren(...elements);
+  showThePage(shown, lines);
+}
+
+// The page's place and the buttons that turn it, for the lines shown.
+function showThePage(shown, lines) {
+  const displays = shown.displays;
   shown.seriesPage = lines;
   writeThePlace(shown, lines);
   parts.first.disabled = parts.previous.disabled = lines.first === 0;

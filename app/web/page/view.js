@@ -48,7 +48,8 @@ export const page = {
   languageRead: null, // resolves once the reader's language and separator are read, after start-up
   failure: null, // the failure shown: {text, help}
   offlineCopy: null, // the service worker's registration, once asked for
-  libraries: { plot: null, typesetter: null, prefetched: false }, // fetched when the form is first used
+  libraries: { plot: null, typesetterScript: null, typesetter: null, asked: false }, // loaded when the form is first used
+  resultLaidOut: false, // the result's section laid out once out of sight, before the first result
   shown: null, // what is on screen of the last good run: {run, walk, urls, ...each view's own}
   focusBeforeFailure: null,
 };
@@ -60,4 +61,11 @@ export function afterNextPaint() {
     requestAnimationFrame(() => setTimeout(resolve, 0));
     setTimeout(resolve, 100);
   });
+}
+
+// Lets the browser run what else is waiting (input, a paint) before the
+// rest of a long piece of work goes on in a task of its own.
+export function nextTask() {
+  if (typeof scheduler !== 'undefined' && typeof scheduler.yield === 'function') return scheduler.yield();
+  return new Promise((resolve) => setTimeout(resolve, 0));
 }
