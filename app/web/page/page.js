@@ -595,9 +595,12 @@ function loadThePlotLibrary() {
   );
 }
 
-// KaTeX's script is run before a result needs it; its stylesheet comes only
-// with the first series typeset: its fonts make the browser lay out all the
-// page's text again, which with megabytes typed in a box takes seconds.
+// KaTeX's script is run before a result needs it. Its stylesheet's fonts
+// make the browser lay out all the page's text again once it is applied: a
+// few milliseconds while the boxes hold texts of a usual length, seconds
+// with megabytes typed in one. It is applied ahead of any result while the
+// boxes are short (applyTheTypesetterStyleAhead), else with the first series
+// typeset.
 function loadTheTypesetterScript() {
   return loadOnce('typesetterScript', () => loadScript('vendor/katex/katex.min.js'));
 }
@@ -647,7 +650,21 @@ function warmUpTheLibraries() {
       .catch(() => {}); // a press loads again what failed
   Promise.resolve()
     .then(warm(loadThePlotLibrary, (loaded) => loaded.plot.warmUpThePlots()))
-    .then(warm(loadTheTypesetterScript, (loaded) => loaded.series.warmUpTheTypesetter()));
+    .then(warm(loadTheTypesetterScript, (loaded) => loaded.series.warmUpTheTypesetter()))
+    .then(nextTask)
+    .then(applyTheTypesetterStyleAhead);
+}
+
+// The longest texts, both boxes together, for which the page lays itself out
+// again at once (a few milliseconds) when KaTeX's stylesheet is applied.
+const LONGEST_TEXTS_TO_LAY_OUT_AGAIN = 10000;
+
+// KaTeX's stylesheet applied in a task of its own before a result needs it,
+// so that the first series typeset does not pay for the page's new layout;
+// not while a box holds a text long enough to make that layout take long.
+function applyTheTypesetterStyleAhead() {
+  if (view.target.value.length + view.tolerance.value.length > LONGEST_TEXTS_TO_LAY_OUT_AGAIN) return;
+  loadTheTypesetter().catch(() => {}); // a press loads again what failed
 }
 
 // The first layout of the result's section costs the browser several times
