@@ -1404,6 +1404,43 @@ test("no request leaves the page's origin; the libraries come only once the form
   }
 });
 
+// KaTeX's stylesheet makes the browser lay out all the page's text again:
+// applied ahead of a result only while the boxes are short, as a text of
+// tens of thousands of characters makes that layout slow.
+const TYPESETTER_STYLE_CASES = [
+  { name: 'texts of a usual length', target: '0,5', appliedAhead: true },
+  { name: 'a text of 20000 characters', target: '7'.repeat(20000), appliedAhead: false },
+];
+
+test("KaTeX's stylesheet is applied at the form's first use only while the boxes are short", async (t) => {
+  for (const { name, target, appliedAhead } of TYPESETTER_STYLE_CASES) {
+    await t.test(name, async () => {
+      const browser = await openPage('de-DE');
+      const { page } = browser;
+      const styleApplied = () =>
+        page.evaluate(() => document.querySelector('link[rel="stylesheet"][href$="katex.min.css"]') !== null);
+      try {
+        await page.evaluate((text) => {
+          document.getElementById('tr').value = text;
+        }, target);
+        await page.focus('#tr'); // the form's first use: the libraries load and warm up
+        await page.waitForFunction(() => typeof katex !== 'undefined');
+        if (appliedAhead) {
+          await page.waitForFunction(
+            () => document.querySelector('link[rel="stylesheet"][href$="katex.min.css"]') !== null,
+          );
+        } else {
+          await page.waitForTimeout(500); // the warm-up's steps after KaTeX's script are a few tasks
+          assert.equal(await styleApplied(), false, 'applied with a long text in a box');
+        }
+        assert.equal(await page.getAttribute('html', 'data-state'), 'ready', 'no press was made');
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
+
 test('a screenshot of a result', async () => {
   const browser = await openPage('en-US');
   const { page } = browser;

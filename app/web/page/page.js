@@ -662,9 +662,18 @@ const LONGEST_TEXTS_TO_LAY_OUT_AGAIN = 10000;
 // KaTeX's stylesheet applied in a task of its own before a result needs it,
 // so that the first series typeset does not pay for the page's new layout;
 // not while a box holds a text long enough to make that layout take long.
+// Then its one font is loaded and a typeset line laid out once out of sight
+// (the first costs the browser several times what the ones after it do),
+// unless a result is being shown by then.
 function applyTheTypesetterStyleAhead() {
   if (view.target.value.length + view.tolerance.value.length > LONGEST_TEXTS_TO_LAY_OUT_AGAIN) return;
-  loadTheTypesetter().catch(() => {}); // a press loads again what failed
+  loadTheTypesetter()
+    .then(() => document.fonts.load('1em KaTeX_Main'))
+    .then(nextTask)
+    .then(() => {
+      if (!page.shown) views.series.layOutATypesetLine();
+    })
+    .catch(() => {}); // a press loads again what failed
 }
 
 // The first layout of the result's section costs the browser several times

@@ -10,6 +10,7 @@ import { viewTexts, groupedCount, whenTheLanguageIsSet } from './view_texts.js';
 
 const LINES_A_PAGE = 10;
 const LINES_A_TASK = 5; // at a new result
+const A_LINE_OF_THE_DOCUMENTS_KIND = 's = 1 + {1 \\over 3} - {1 \\over 2} + {1 \\over 5}';
 
 const $ = (id) => document.getElementById(id);
 const parts = {
@@ -57,11 +58,28 @@ export function startTheSeries() {
 // string at the reader's first use of the form, takes that cost before any
 // press.
 export function warmUpTheTypesetter() {
-  katex.renderToString('s = 1 + {1 \\over 3} - {1 \\over 2} + {1 \\over 5}', {
+  katex.renderToString(A_LINE_OF_THE_DOCUMENTS_KIND, {
     displayMode: true,
     throwOnError: false,
     output: 'mathml',
   });
+}
+
+// The first typeset line the browser lays out with KaTeX's stylesheet costs
+// it several times what the ones after it do: one is laid out out of sight,
+// in one task, and let go, so nothing of it is painted.
+export function layOutATypesetLine() {
+  const element = document.createElement('div');
+  element.className = 'display';
+  element.style.cssText = 'position: absolute; left: -10000px; top: 0; visibility: hidden';
+  katex.render(A_LINE_OF_THE_DOCUMENTS_KIND, element, {
+    displayMode: true,
+    throwOnError: false,
+    output: 'mathml',
+  });
+  document.body.append(element);
+  element.getBoundingClientRect();
+  element.remove();
 }
 
 // Nothing of the series of an earlier run stays.
