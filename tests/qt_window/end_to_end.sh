@@ -110,6 +110,13 @@ start_program() {
     echo "the window did not appear" >&2
     exit 1
   }
+  # Under the window manager the window gets the keyboard a little after it
+  # is shown, and keys sent before that go elsewhere: under an emulator a
+  # tall text typed at once after the start brought up no box. Without a
+  # window manager the keys go to the window under the pointer.
+  if [[ $wm == openbox ]]; then
+    wait_for 10 window_has_keyboard || fail "the window did not get the keyboard after its start"
+  fi
 }
 
 # Waits for the program to end; sets exit_code ("running" if it did not).
@@ -154,7 +161,8 @@ box_is_closed() { [[ -z $(box_window) ]]; }
 # that moment comes late) to land in the Number box without its text being
 # selected, so that "1,5" was added to the earlier "abc" instead of
 # replacing it.
-box_closed_and_window_focused() { box_is_closed && [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
+window_has_keyboard() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
+box_closed_and_window_focused() { box_is_closed && window_has_keyboard; }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
