@@ -18,6 +18,7 @@ import {
   takeThePatternOf,
   showThePatternTexts,
   showThePatternResult,
+  descriptionGroups,
 } from './pattern_page.js';
 
 // The views of a result (the walk's summary, the plot, the play control, the
@@ -528,16 +529,7 @@ function showTheWordsOfTheResult(shown) {
 }
 
 function showTheCounters(walk) {
-  const items = page.words.counterRows(walk).map(([name, value]) => {
-    const group = document.createElement('div');
-    const term = document.createElement('dt');
-    const detail = document.createElement('dd');
-    term.textContent = name;
-    detail.textContent = value;
-    group.append(term, detail);
-    return group;
-  });
-  view.counters.replaceChildren(...items);
+  view.counters.replaceChildren(...descriptionGroups(page.words.counterRows(walk)));
 }
 
 // ---------------------------------------------------------------------------

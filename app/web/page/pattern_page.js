@@ -108,6 +108,20 @@ export function showThePatternTexts(words) {
 // as a double, the final distance and the predicted one, and how they
 // agree; the plots' keys and labels and the table's hint name the limit.
 // Clears them for a greedy run.
+// Name and value pairs as the groups of a description list (a div of a dt
+// and its dd each), for the counters and the pattern's result.
+export function descriptionGroups(rows) {
+  return rows.map(([name, value]) => {
+    const group = document.createElement('div');
+    const term = document.createElement('dt');
+    const detail = document.createElement('dd');
+    term.textContent = name;
+    detail.textContent = value;
+    group.append(term, detail);
+    return group;
+  });
+}
+
 export function showThePatternResult(shown, words) {
   const run = shown ? shown.run : null;
   const pattern = run && run.pattern ? run.pattern : null;
@@ -125,16 +139,6 @@ export function showThePatternResult(shown, words) {
   }
   const exact = exactLimitText(pattern.positiveTerms, pattern.negativeTerms);
   const rows = words.pattern.resultRows(pattern, exact, run.limit, run.distance, run.predictedDistance);
-  parts.rows.replaceChildren(
-    ...rows.map(([name, value]) => {
-      const group = document.createElement('div');
-      const term = document.createElement('dt');
-      const detail = document.createElement('dd');
-      term.textContent = name;
-      detail.textContent = value;
-      group.append(term, detail);
-      return group;
-    }),
-  );
+  parts.rows.replaceChildren(...descriptionGroups(rows));
   parts.agreement.textContent = words.pattern.agreement(agreementOf(run.distance, run.predictedDistance).ratio);
 }
