@@ -878,12 +878,15 @@ test("a press made before the core is ready shows progress, then runs once the c
 });
 
 test("a download taken before the plot and the typesetter have loaded gives the run's bytes", async () => {
-  const browser = await openPage('de-DE');
-  const { page, context } = browser;
+  // The libraries are asked for once the core is ready: held from the start.
   const held = [];
+  let released = false;
+  const browser = await openPage('de-DE', {
+    beforeLoad: ({ context }) =>
+      context.route(/\/vendor\//, (route) => (released ? route.continue() : held.push(route))),
+  });
+  const { page } = browser;
   try {
-    let released = false;
-    await context.route(/\/vendor\//, (route) => (released ? route.continue() : held.push(route)));
     await page.fill('#tr', '1,5');
     await page.fill('#tepsilon', '1e-5');
     await page.click('#calculate');
@@ -1379,17 +1382,39 @@ test("axe-core finds no violation in the page's languages, with help, explanatio
   }
 });
 
-test("no request leaves the page's origin; the libraries come only once the form is used", async () => {
-  const browser = await openPage('pl-PL');
+// The core's module held back until `release` is called: the page's core is
+// not ready until then.
+function holdTheCore(context) {
+  const held = [];
+  let released = false;
+  const ready = context.route(/\/rearrange\.wasm$/, (route) => (released ? route.continue() : held.push(route)));
+  return {
+    ready,
+    release: async () => {
+      released = true;
+      for (const route of held.splice(0)) await route.continue();
+    },
+  };
+}
+
+test("no request leaves the page's origin; the libraries come once the core is ready, or the form is used", async () => {
+  let core;
+  const browser = await openPage('pl-PL', {
+    beforeLoad: ({ context }) => {
+      core = holdTheCore(context);
+      return core.ready;
+    },
+  });
   const { page, requests } = browser;
+  const libraries = () => requests.filter((url) => url.includes('/vendor/'));
   try {
     const origin = new URL(server.url).origin;
-    await page.waitForLoadState('networkidle');
-    assert.equal(
-      requests.filter((url) => url.includes('/vendor/')).length,
-      0,
-      'a library loaded before the form was used',
-    );
+    await page.waitForTimeout(500);
+    assert.deepEqual(libraries(), [], 'a library loaded before the core was ready or the form used');
+    await core.release();
+    await page.waitForSelector('html[data-core="ready"]');
+    await page.waitForFunction(() => typeof katex !== 'undefined' && typeof uPlot !== 'undefined');
+    assert.equal(await page.getAttribute('html', 'data-state'), 'ready', 'no press was made');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     await page.waitForLoadState('networkidle');
@@ -1415,7 +1440,15 @@ const TYPESETTER_STYLE_CASES = [
 test("KaTeX's stylesheet is applied at the form's first use only while the boxes are short", async (t) => {
   for (const { name, target, appliedAhead } of TYPESETTER_STYLE_CASES) {
     await t.test(name, async () => {
-      const browser = await openPage('de-DE');
+      // The core held back, so that the first use of the form, not the
+      // core's readiness, starts the libraries.
+      let core;
+      const browser = await openPage('de-DE', {
+        beforeLoad: ({ context }) => {
+          core = holdTheCore(context);
+          return core.ready;
+        },
+      });
       const { page } = browser;
       const styleApplied = () =>
         page.evaluate(() => document.querySelector('link[rel="stylesheet"][href$="katex.min.css"]') !== null);

@@ -262,6 +262,10 @@ test('on a phone: the button on one line, boxes that offer a full keyboard, line
       assert.equal(await page.getAttribute(box, 'type'), 'text');
     }
     await run(page, '0,5', '1e-13');
+    // Lines out of sight are laid out only once they come into view, as the
+    // reader scrolls to them.
+    await page.$eval('#series', (element) => element.scrollIntoView());
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const region = await page.$eval('#series', (element) => ({
       focusable: element.tabIndex === 0,
       label: document.getElementById(element.getAttribute('aria-labelledby')).textContent,

@@ -12,6 +12,7 @@ export class Calculation {
     this.reach = this.starting.reach; // the largest reachable magnitude, once the core has it
     this.pending = null; // {id, resolve, posted}
     this.nextId = 1;
+    this.warmed = null; // called with the warm-up run's result, when it comes
     if (this.starting.worker) this.listen(this.starting.worker);
     this.warmUpWhenIdle();
   }
@@ -32,6 +33,7 @@ export class Calculation {
   listen(worker) {
     worker.addEventListener('message', (event) => {
       const message = event.data;
+      if (message.kind === 'warmed' && this.warmed) this.warmed(message.result);
       if (message.kind !== 'result' || !this.pending || message.id !== this.pending.id) return;
       const { resolve } = this.pending;
       this.pending = null;

@@ -5,6 +5,8 @@
 //   -> {kind: 'ready'} once the core is loaded, then {kind: 'reach',
 //      largestReachableMagnitude}; or {kind: 'failed', message}
 //   <- {kind: 'warm-up'}: one run whose result nobody asked for (warmUp)
+//   -> {kind: 'warmed', result}: that run's result, its arrays transferred,
+//      for the page to warm its own code with
 //   <- {id, target, tolerance, separator}: one press, or {id, pattern}: one
 //      run by pattern (core.runPattern)
 //   -> {kind: 'result', id, result}: core.run's result, its arrays
@@ -40,14 +42,17 @@ loading.then(
 // runs after it (the engine compiles the core's busiest code again, better,
 // once it has run a while, and the core's memory grows to its size). Told
 // to warm up (the page does so when no press waits for the core), the
-// worker makes that first run itself, the largest walk there is, and drops
-// its result; a press made meanwhile waits for it in the worker's queue.
+// worker makes that first run itself, the largest walk there is, and hands
+// its result to the page, whose code that reads every term has the same
+// first-use cost; a press made meanwhile waits for it in the worker's queue.
 function warmUp(core) {
+  let result;
   try {
-    core.run('0.5', '1e-13', '.');
+    result = core.run('0.5', '1e-13', '.');
   } catch {
-    // Only the warming is lost; a press runs all the same.
+    return; // only the warming is lost; a press runs all the same
   }
+  if (result.ok) postMessage({ kind: 'warmed', result }, buffersOf(result));
 }
 
 function runOnce(core, request) {

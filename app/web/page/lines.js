@@ -12,20 +12,19 @@ function blanksOnly(bytes, start, end) {
 // first one starts with the target line). The blanks and line end between
 // the two lines of a break are no display. Found by a byte search: the
 // largest documents are more than two million bytes, and only the displays
-// on screen are turned into text.
-export function displaysOf(bytes) {
-  const marks = [];
-  for (let at = bytes.indexOf(0x24); at >= 0 && at + 1 < bytes.length; at = bytes.indexOf(0x24, at + 1)) {
-    if (bytes[at + 1] === 0x24) {
-      marks.push(at);
-      at += 1;
-    }
-  }
+// on screen are turned into text. With `most`, the search stops at that many
+// displays (the first page of a series needs only its own, at once).
+export function displaysOf(bytes, most = Infinity) {
   const displays = [];
-  for (let mark = 0; mark + 1 < marks.length; ++mark) {
-    const start = marks[mark] + 2;
-    const end = marks[mark + 1];
-    if (!blanksOnly(bytes, start, end)) displays.push({ bytes, start, end, latex: null, terms: 0 });
+  let opened = -1; // where the text after the last "$$" starts
+  for (let at = bytes.indexOf(0x24); at >= 0 && at + 1 < bytes.length; at = bytes.indexOf(0x24, at + 1)) {
+    if (bytes[at + 1] !== 0x24) continue;
+    if (opened >= 0 && !blanksOnly(bytes, opened, at)) {
+      displays.push({ bytes, start: opened, end: at, latex: null, terms: 0 });
+      if (displays.length >= most) break;
+    }
+    opened = at + 2;
+    at += 1;
   }
   return displays;
 }

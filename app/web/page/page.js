@@ -241,6 +241,7 @@ function loadTheCore() {
   }
   const calculation = new Calculation(window.coreStarting);
   page.calculation = calculation;
+  calculation.warmed = (run) => warmUpRunCame({ run });
   calculation.reach.then((largest) => {
     page.largestReachableMagnitude = largest;
     view.reach.textContent = page.words.reach(largest);
@@ -263,6 +264,7 @@ function coreIsReady() {
   }
   document.documentElement.dataset.core = 'ready';
   performance.mark('core-ready');
+  setTimeout(fetchTheLibraries, 0);
   setTimeout(keepAnOfflineCopy, OFFLINE_COPY_AFTER_MS);
 }
 
@@ -445,10 +447,12 @@ function downloadTaken() {
 }
 
 // The result in steps, each a task of its own, so that no task holds the
-// page for long: the summary and the plot first, then the counters, the
-// typeset series (once the plot has been painted), the plot's caption and
-// the table of sign changes (once the series has been), and the downloads.
-// When a newer press comes meanwhile, the steps left are dropped.
+// page for long: the summary and the plot first, with the first page of the
+// typeset series in the same task (after a task boundary the browser would
+// first rasterize the plots, some 25 ms, and paint them); then the
+// counters, the rest of the series' lines found, the plot's caption and the
+// table of sign changes (once the series has been painted), and the
+// downloads. When a newer press comes meanwhile, the steps left are dropped.
 async function showTheResult(run, number) {
   // A run by pattern is drawn against its limit, with the predicted distance as its epsilon.
   const shown = {
@@ -477,10 +481,10 @@ async function showTheResult(run, number) {
     await views.plot.drawThePlot(shown);
     performance.mark('plot-drawn');
   }
+  await typesetWhenLoaded(shown, number);
   const steps = [
     () => showTheWordsOfTheResult(shown),
-    afterNextPaint,
-    () => typesetWhenLoaded(shown, number),
+    () => shown.typeset && views.series.findTheWholeSeries(shown),
     afterNextPaint, // the typeset lines laid out by the browser, not by the table's measuring
     () => plotted && views.plot.describeTheWindowOf(shown),
     () => plotted && views.plot.showTheChangesOf(shown),
@@ -503,8 +507,10 @@ async function typesetWhenLoaded(shown, number) {
     if (stillTheLatest(number)) view.series.textContent = 'The series could not be typeset: ' + error.message;
   }
   if (!stillTheLatest(number) || page.shown !== shown) return;
-  if (typeof katex !== 'undefined') await views.series.showTheSeries(shown);
-  if (stillTheLatest(number) && page.shown === shown) performance.mark('result-shown');
+  if (typeof katex === 'undefined') return;
+  views.series.showTheFirstPage(shown);
+  shown.typeset = true;
+  performance.mark('result-shown');
 }
 
 // ---------------------------------------------------------------------------
@@ -603,14 +609,19 @@ function loadTheTypesetter() {
   );
 }
 
-// When the reader first takes to the form (a box or the button gets the
-// focus or the pointer), the views of a result and both libraries are
-// loaded and warmed up: a press then finds them at hand. Nothing of them
-// comes before, so the form is interactive as soon as the page has run.
+// Once the core is ready, or when the reader first takes to the form (a box
+// or the button gets the focus or the pointer) if that comes first, the
+// views of a result and both libraries are loaded and warmed up: a press
+// then finds them at hand. Nothing of them comes before, so the form is
+// interactive as soon as the page has run.
 function fetchTheLibraries() {
   if (page.libraries.asked) return;
   page.libraries.asked = true;
   loadTheViews().then(layOutTheResultOnce, () => {});
+  Promise.all([loadTheViews(), warmUpRun, loadTheTypesetterScript().catch(() => null)]).then(
+    ([loaded, held]) => warmUpTheViews(loaded, held),
+    () => {},
+  );
   warmUpTheLibraries();
   fetchAhead('vendor/katex/katex.min.css', 'style');
   fetchAhead('vendor/katex/fonts/KaTeX_Main-Regular.woff2', 'font');
@@ -666,6 +677,39 @@ function applyTheTypesetterStyleAhead() {
       if (!page.shown) views.series.layOutATypesetLine();
     })
     .catch(() => {}); // a press loads again what failed
+}
+
+// The core's worker hands over the result of its warm-up run: the page's
+// own code that reads every term of a walk warms up with the first one that
+// comes, {run}, which is let go once used (it holds some megabytes).
+let warmUpRunCame;
+const warmUpRun = new Promise((resolve) => {
+  warmUpRunCame = resolve;
+});
+
+// The page's code that reads every term (the counters, the plots' data,
+// the search for the document's lines) and KaTeX's typesetting of a page of
+// lines cost several times as much on their first two runs as on later ones
+// (the engine compiles them better once they have run): they run twice on
+// the warm-up run, each a task of its own, and the results are let go. A
+// press already made does the same work itself, so the rest is skipped then.
+async function warmUpTheViews(loaded, held) {
+  const run = held.run;
+  held.run = null;
+  for (let round = 0; round < 2; ++round) {
+    await nextTask();
+    if (page.presses > 0) return;
+    const walk = loaded.walk.describeTheWalk(run);
+    await nextTask();
+    if (page.presses > 0) return;
+    loaded.plot.warmUpTheData(run, walk);
+    await nextTask();
+    if (page.presses > 0) return;
+    loaded.series.warmUpTheSearch(run);
+    await nextTask();
+    if (page.presses > 0) return;
+    if (typeof katex !== 'undefined') loaded.series.warmUpTheTypesetterWith(run);
+  }
 }
 
 // The first layout of the result's section costs the browser several times

@@ -147,6 +147,12 @@ export function warmUpThePlots() {
   setTimeout(() => plot.destroy(), 0); // after its drawing, which follows in a microtask
 }
 
+// The plots' data of a whole walk, worked out and let go (page.js warms
+// up the code with the core's warm-up run).
+export function warmUpTheData(run, walk) {
+  dataOf({ run, walk, window: { from: 1, to: Math.max(walk.terms, 1) }, drawn: walk.terms });
+}
+
 function compact(width) {
   return width < COMPACT_WIDTH * remInPixels();
 }
@@ -420,9 +426,10 @@ function distanceOptions(shown, geometry, width, data, onDrawn) {
   };
 }
 
-// The plots of a new run, in three tasks: the layout, the colours and the
-// thinned data; the partial sums' plot; the distances' plot. Resolves once
-// both are drawn (at once if a newer press cleared the run meanwhile).
+// The plots of a new run, in two tasks: the layout, the colours and the
+// thinned data; then both plots (a task between them would wait for the
+// browser to paint the first). Resolves once both are drawn (at once if a
+// newer press cleared the run meanwhile).
 export async function drawThePlot(shown) {
   shown.window = { from: 1, to: Math.max(shown.walk.terms, 1) };
   shown.drawn = shown.walk.terms;
@@ -433,17 +440,12 @@ export async function drawThePlot(shown) {
   if (page.shown !== shown) return;
   view.plot.replaceChildren();
   parts.distance.replaceChildren();
-  const sumPlot = await drawnPlot(
-    (onDrawn) => new uPlot(sumOptions(shown, geometry, width, data, onDrawn), data.sums, view.plot),
-  );
-  await nextTask();
-  if (page.shown !== shown) {
-    sumPlot.destroy();
-    return;
-  }
-  const distancePlot = await drawnPlot(
-    (onDrawn) => new uPlot(distanceOptions(shown, geometry, width, data, onDrawn), data.distances, parts.distance),
-  );
+  const [sumPlot, distancePlot] = await Promise.all([
+    drawnPlot((onDrawn) => new uPlot(sumOptions(shown, geometry, width, data, onDrawn), data.sums, view.plot)),
+    drawnPlot(
+      (onDrawn) => new uPlot(distanceOptions(shown, geometry, width, data, onDrawn), data.distances, parts.distance),
+    ),
+  ]);
   if (page.shown !== shown) {
     sumPlot.destroy();
     distancePlot.destroy();

@@ -3,13 +3,13 @@
 // time: the first page at once, then any page of the document by the
 // buttons, PageUp and PageDown in the region, or a term's number. Only the
 // lines in sight are ever turned into text and typeset.
-import { view, page, afterNextPaint } from './view.js';
+import { view, page } from './view.js';
 import { displaysOf, readDisplay } from './lines.js';
 import { firstTerms, displayOfTerm, pageAt } from './series_window.js';
 import { viewTexts, groupedCount, whenTheLanguageIsSet } from './view_texts.js';
 
 const LINES_A_PAGE = 10;
-const LINES_A_TASK = 5; // at a new result
+const TYPESETTING = { displayMode: true, throwOnError: false, output: 'mathml' };
 const A_LINE_OF_THE_DOCUMENTS_KIND = 's = 1 + {1 \\over 3} - {1 \\over 2} + {1 \\over 5}';
 
 const $ = (id) => document.getElementById(id);
@@ -58,11 +58,7 @@ export function startTheSeries() {
 // string at the reader's first use of the form, takes that cost before any
 // press.
 export function warmUpTheTypesetter() {
-  katex.renderToString(A_LINE_OF_THE_DOCUMENTS_KIND, {
-    displayMode: true,
-    throwOnError: false,
-    output: 'mathml',
-  });
+  katex.renderToString(A_LINE_OF_THE_DOCUMENTS_KIND, TYPESETTING);
 }
 
 // The first typeset line the browser lays out with KaTeX's stylesheet costs
@@ -72,11 +68,7 @@ export function layOutATypesetLine() {
   const element = document.createElement('div');
   element.className = 'display';
   element.style.cssText = 'position: absolute; left: -10000px; top: 0; visibility: hidden';
-  katex.render(A_LINE_OF_THE_DOCUMENTS_KIND, element, {
-    displayMode: true,
-    throwOnError: false,
-    output: 'mathml',
-  });
+  katex.render(A_LINE_OF_THE_DOCUMENTS_KIND, element, TYPESETTING);
   document.body.append(element);
   element.getBoundingClientRect();
   element.remove();
@@ -89,27 +81,40 @@ export function clearTheSeries() {
   parts.nav.hidden = true;
 }
 
-// The first page of the run's document, typeset a few lines a task, each
-// part painted before the next is typeset: typesetting a line and laying
-// out what it gives take the browser some milliseconds each, and a page at
-// once made tasks of 50 ms and more. The buttons turn the page once it is
-// all there.
-export async function showTheSeries(shown) {
-  shown.displays = displaysOf(shown.run.files[RearrangeCore.DOCUMENT]);
+// The first page of the run's document, typeset: its lines are found by
+// reading no further than they go, since finding all of a large document's
+// lines takes as long as typesetting a page. The buttons turn the page once
+// the rest are found too (findTheWholeSeries, in a task of its own).
+export function showTheFirstPage(shown) {
+  shown.displays = null;
   shown.firstTerms = null; // counted when a page past the first is asked for
   shown.seriesPage = null;
+  shown.firstPage = displaysOf(shown.run.files[RearrangeCore.DOCUMENT], LINES_A_PAGE);
+  view.series.replaceChildren(...shown.firstPage.map(typesetDisplay));
+}
+
+// All the lines of the document, for the buttons and the place of the page;
+// those of the first page as already read.
+export function findTheWholeSeries(shown) {
+  shown.displays = displaysOf(shown.run.files[RearrangeCore.DOCUMENT]);
+  shown.displays.splice(0, shown.firstPage.length, ...shown.firstPage);
   parts.nav.hidden = shown.displays.length <= LINES_A_PAGE;
-  const lines = pageAt(0, LINES_A_PAGE, shown.displays.length);
-  view.series.replaceChildren();
-  for (let line = lines.first; line < lines.last; line += LINES_A_TASK) {
-    if (line > lines.first) {
-      await afterNextPaint();
-      if (page.shown !== shown) return;
-    }
-    const end = Math.min(lines.last, line + LINES_A_TASK);
-    for (let at = line; at < end; ++at) view.series.append(typesetDisplay(shown.displays[at], at));
+  showThePage(shown, pageAt(0, LINES_A_PAGE, shown.displays.length));
+}
+
+// Finding a large document's lines, and typesetting the first page of them,
+// cost several times as much the first times as later (the engine compiles
+// the code better once it has run): page.js has both done with the core's
+// warm-up run, the lines typeset to text and let go.
+export function warmUpTheSearch(run) {
+  displaysOf(run.files[RearrangeCore.DOCUMENT]);
+}
+
+export function warmUpTheTypesetterWith(run) {
+  for (const display of displaysOf(run.files[RearrangeCore.DOCUMENT], LINES_A_PAGE)) {
+    readDisplay(display, RearrangeCore.asciiText);
+    katex.renderToString(display.latex, TYPESETTING);
   }
-  showThePage(shown, lines);
 }
 
 function turnTo(where) {
@@ -155,7 +160,7 @@ function typesetDisplay(display, line) {
   const element = document.createElement('div');
   element.className = 'display';
   element.dataset.line = String(line + 1);
-  katex.render(display.latex, element, { displayMode: true, throwOnError: false, output: 'mathml' });
+  katex.render(display.latex, element, TYPESETTING);
   return element;
 }
 

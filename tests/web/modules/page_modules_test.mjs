@@ -173,10 +173,31 @@ test('the document\'s displays: the text between "$$" marks, the breaks\' blanks
       ],
     },
     { name: 'a lone "$" is no mark', document: '$$a$b$$', expected: [['a$b', 0]] },
+    // The first page of a series is found without reading the rest.
+    {
+      name: 'at most two of three, past a break',
+      document: '$$a$$\r\n $$\r\n$$b$$ $$c$$',
+      most: 2,
+      expected: [
+        ['a', 0],
+        ['b', 0],
+      ],
+    },
+    {
+      name: 'more asked for than there are',
+      document: '$$a$$ $$b$$',
+      most: 5,
+      expected: [
+        ['a', 0],
+        ['b', 0],
+      ],
+    },
   ];
   for (const row of cases) {
     await t.test(row.name, () => {
-      const displays = displaysOf(ascii(row.document)).map((display) => readDisplay(display, RearrangeCore.asciiText));
+      const displays = displaysOf(ascii(row.document), row.most).map((display) =>
+        readDisplay(display, RearrangeCore.asciiText),
+      );
       assert.deepEqual(
         displays.map((display) => [display.latex, display.terms]),
         row.expected,
