@@ -618,11 +618,10 @@ function fetchTheLibraries() {
   if (page.libraries.asked) return;
   page.libraries.asked = true;
   loadTheViews().then(layOutTheResultOnce, () => {});
-  Promise.all([loadTheViews(), warmUpRun, loadTheTypesetterScript().catch(() => null)]).then(
+  Promise.all([loadTheViews(), warmUpRun, warmUpTheLibraries()]).then(
     ([loaded, held]) => warmUpTheViews(loaded, held),
     () => {},
   );
-  warmUpTheLibraries();
   fetchAhead('vendor/katex/katex.min.css', 'style');
   fetchAhead('vendor/katex/fonts/KaTeX_Main-Regular.woff2', 'font');
 }
@@ -644,18 +643,19 @@ function fetchAhead(href, kind) {
 
 // Both libraries run, and each does its first, costliest work once, each
 // step a task of its own, while the reader is still typing; the plot
-// library first, which a result needs first.
+// library first, which a result needs first. Resolves once both have (or
+// failed to load).
 function warmUpTheLibraries() {
   const warm = (load, warmUp) => () =>
     Promise.all([load(), loadTheViews()])
       .then(nextTask)
       .then(() => warmUp(views))
       .catch(() => {}); // a press loads again what failed
-  Promise.resolve()
+  const warmed = Promise.resolve()
     .then(warm(loadThePlotLibrary, (loaded) => loaded.plot.warmUpThePlots()))
-    .then(warm(loadTheTypesetterScript, (loaded) => loaded.series.warmUpTheTypesetter()))
-    .then(nextTask)
-    .then(applyTheTypesetterStyleAhead);
+    .then(warm(loadTheTypesetterScript, (loaded) => loaded.series.warmUpTheTypesetter()));
+  warmed.then(nextTask).then(applyTheTypesetterStyleAhead);
+  return warmed;
 }
 
 // The longest texts, both boxes together, for which the page lays itself out
