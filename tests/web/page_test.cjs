@@ -877,6 +877,46 @@ test("a press made before the core is ready shows progress, then runs once the c
   }
 });
 
+// The form takes a press as soon as form.js has run; the rest of the page
+// (page.js) may come later, or not at all.
+const LATE_PAGE_CASES = [
+  { name: 'page.js late: the press is made once it has come', comes: true },
+  { name: 'page.js never comes: the page says so and takes no press', comes: false },
+];
+
+test('a press made before the rest of the page has come', async (t) => {
+  for (const { name, comes } of LATE_PAGE_CASES) {
+    await t.test(name, async () => {
+      const held = [];
+      const browser = await openPage('en-US', {
+        until: '#calculate:not([disabled])',
+        beforeLoad: ({ context }) => context.route(/\/page\.js$/, (route) => held.push(route)),
+      });
+      const { page } = browser;
+      try {
+        await page.fill('#tr', '1.5');
+        await page.fill('#tepsilon', '1e-5');
+        await page.click('#calculate');
+        assert.equal(await page.getAttribute('html', 'data-state'), 'loading', 'page.js ran while held');
+        for (const route of held.splice(0)) await (comes ? route.continue() : route.abort());
+        if (comes) {
+          await page.waitForSelector('html[data-state="result"]');
+          const native = runNative('1.5', '1e-5', 'en_US.UTF-8');
+          assert.ok((await downloadBytes(page, '#download-txt')).equals(native.txt));
+        } else {
+          await page.waitForSelector('#calculate[disabled]');
+          assert.match(
+            await page.textContent('#status'),
+            /^The page could not load its own code \(.+\): reload it to try again\.$/,
+          );
+        }
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
+
 test("a download taken before the plot and the typesetter have loaded gives the run's bytes", async () => {
   // The libraries are asked for once the core is ready: held from the start.
   const held = [];

@@ -202,10 +202,12 @@ function setState(name) {
   document.documentElement.dataset.state = name;
 }
 
-// The form is enabled first; the reader's language and separator are read
-// in the task after, since the first use of Intl takes tens of milliseconds.
-// A press made before then waits for them (press).
-function start() {
+// The form is enabled first (form.js); the reader's language and separator
+// are read in the task after, since the first use of Intl takes tens of
+// milliseconds. A press made before then waits for them (press). With
+// pressWaiting, the reader pressed before this module had run: that press
+// is made now.
+export function start(pressWaiting) {
   page.words = wordsFor(chosenLanguage() || 'en', page.separator);
   window.addEventListener('languagechange', followReaderLanguage);
   view.language.addEventListener('change', chooseLanguage);
@@ -228,6 +230,7 @@ function start() {
   }
   page.languageRead = new Promise((resolve) => setTimeout(resolve, 0)).then(followReaderLanguage);
   loadTheCore();
+  if (pressWaiting && page.calculation) press();
 }
 
 // start.js began loading the core in its worker before the page was laid out.
@@ -250,9 +253,7 @@ function loadTheCore() {
     if (page.calculation !== calculation) return;
     coreIsReady();
   }, coreFailedToLoad);
-  view.calculate.disabled = false;
   setState('ready');
-  performance.mark('form-interactive');
   pressFromTheAddress();
 }
 
@@ -737,5 +738,3 @@ function startLoadingTheLibraries() {
     .then(loadTheTypesetterScript)
     .catch(() => {});
 }
-
-start();
