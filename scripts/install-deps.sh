@@ -19,10 +19,11 @@ packages=(
   # tests and benchmarks
   #   locales: localedef and the locale sources, for the test locales
   #   file: dpkg-shlibdeps of the package build; desktop-file-utils: the package test
-  #   x11-xserver-utils: xrdb; x11-utils: xwininfo, xprop; imagemagick: import
+  #   x11-xserver-utils: xrdb; x11-utils: xwininfo, xprop; imagemagick: import;
+  #   xclip: a long text pasted into the window
   libgtest-dev locales
   texlive-latex-base desktop-file-utils file
-  xvfb xdotool x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
+  xvfb xdotool xclip x11-xserver-utils x11-utils openbox imagemagick libxcb1-dev
   # the end-to-end test reads the failure box's text through AT-SPI
   dbus-daemon at-spi2-core libglib2.0-bin
   # the icon's renderings (rsvg-convert); the package test's lintian,

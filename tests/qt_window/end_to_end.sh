@@ -286,6 +286,18 @@ title_letters() {
   count_pixels "$((x - left))" "$((y - top))" "$((w + left + right))" "$top" 'r >= 235 && g >= 235 && b >= 235'
 }
 
+# Pastes a text where the keyboard is (Ctrl+V), from a clipboard that xclip
+# holds until the window has taken the text.
+paste_into_the_window() {
+  printf '%s' "$1" >"$scratch/clipboard"
+  xclip -quiet -selection clipboard -in "$scratch/clipboard" >/dev/null 2>&1 &
+  local holder=$!
+  pids+=("$holder")
+  wait_for 10 clipboard_holds "$1" || fail "xclip did not take the text"
+  xdotool key ctrl+v
+}
+clipboard_holds() { [[ $(xclip -selection clipboard -out 2>/dev/null) == "$1" ]]; }
+
 check_failure_box() {
   note "failure box: fit, caption and icon"
   mkdir -p "$scratch/box" && cd "$scratch/box" || return
@@ -294,10 +306,10 @@ check_failure_box() {
   read -r screen_w screen_h <<<"$(xdotool getdisplaygeometry)"
 
   # A text whose message is taller than the screen: the box stays inside
-  # it and its OK button takes the keyboard and the mouse.
-  local long_text
-  long_text=$(printf 'abc %.0s' $(seq 1200))
-  xdotool type --delay 0 "$long_text"
+  # it and its OK button takes the keyboard and the mouse. It is pasted:
+  # typed key by key, its 4800 characters took the window longer than two
+  # minutes under an emulator on two busy processors.
+  paste_into_the_window "$(printf 'abc %.0s' $(seq 1200))"
   xdotool key Tab Return
   if wait_for 30 box_is_open; then
     local box x y w h left right top bottom
