@@ -485,7 +485,7 @@ async function showTheResult(run, number) {
   await typesetWhenLoaded(shown, number);
   const steps = [
     () => showTheWordsOfTheResult(shown),
-    () => shown.typeset && views.series.findTheWholeSeries(shown),
+    () => shown.firstPage && views.series.findTheWholeSeries(shown),
     afterNextPaint, // the typeset lines laid out by the browser, not by the table's measuring
     () => plotted && views.plot.describeTheWindowOf(shown),
     () => plotted && views.plot.showTheChangesOf(shown),
@@ -510,7 +510,6 @@ async function typesetWhenLoaded(shown, number) {
   if (!stillTheLatest(number) || page.shown !== shown) return;
   if (typeof katex === 'undefined') return;
   views.series.showTheFirstPage(shown);
-  shown.typeset = true;
   performance.mark('result-shown');
 }
 
@@ -697,19 +696,17 @@ const warmUpRun = new Promise((resolve) => {
 async function warmUpTheViews(loaded, held) {
   const run = held.run;
   held.run = null;
-  for (let round = 0; round < 2; ++round) {
+  let walk = null;
+  const steps = [
+    () => (walk = loaded.walk.describeTheWalk(run)),
+    () => loaded.plot.warmUpTheData(run, walk),
+    () => loaded.series.warmUpTheSearch(run),
+    () => typeof katex !== 'undefined' && loaded.series.warmUpTheTypesetterWith(run),
+  ];
+  for (const step of [...steps, ...steps]) {
     await nextTask();
     if (page.presses > 0) return;
-    const walk = loaded.walk.describeTheWalk(run);
-    await nextTask();
-    if (page.presses > 0) return;
-    loaded.plot.warmUpTheData(run, walk);
-    await nextTask();
-    if (page.presses > 0) return;
-    loaded.series.warmUpTheSearch(run);
-    await nextTask();
-    if (page.presses > 0) return;
-    if (typeof katex !== 'undefined') loaded.series.warmUpTheTypesetterWith(run);
+    step();
   }
 }
 
