@@ -298,6 +298,14 @@ paste_into_the_window() {
 }
 clipboard_holds() { [[ $(xclip -selection clipboard -out 2>/dev/null) == "$1" ]]; }
 
+# Whether box $1, frame included, lies inside a screen of $2 x $3.
+box_fits_the_screen() {
+  local x y w h left right top bottom
+  read -r x y w h <<<"$(client_of "$1")"
+  read -r left right top bottom <<<"$(frame_of "$1")"
+  [[ -n $bottom ]] && ((x - left >= 0 && y - top >= 0 && x + w + right <= $2 && y + h + bottom <= $3))
+}
+
 check_failure_box() {
   note "failure box: fit, caption and icon"
   mkdir -p "$scratch/box" && cd "$scratch/box" || return
@@ -314,6 +322,9 @@ check_failure_box() {
   if wait_for 30 box_is_open; then
     local box x y w h left right top bottom
     box=$(box_window)
+    # The window manager may show the box first where it asked to be and
+    # move it inside the screen a moment after.
+    wait_for 5 box_fits_the_screen "$box" "$screen_w" "$screen_h"
     read -r x y w h <<<"$(client_of "$box")"
     read -r left right top bottom <<<"$(frame_of "$box")"
     note "box for a tall text: client ${w}x${h}+${x}+${y}, frame $left $right $top $bottom, screen ${screen_w}x${screen_h}"
