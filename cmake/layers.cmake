@@ -46,7 +46,8 @@ set(riemann_platform_sources
   platform/decimal_separator.cpp
   platform/start_up.cpp
 )
-# Each system's implementation of platform/system.h. On Linux the bare file
+# Each system's implementation of platform/system.h, and for the command line
+# of platform/command_line.h (the browser has none). On Linux the bare file
 # calls are a file of their own, which the fault-injection tests replace.
 set(riemann_platform_linux_sources
   platform/linux/errno_codes.cpp
@@ -54,9 +55,10 @@ set(riemann_platform_linux_sources
   platform/linux/locale.cpp
   platform/linux/signals.cpp
   platform/linux/change_watch.cpp
+  platform/linux/command_line.cpp
 )
 set(riemann_platform_linux_file_calls platform/linux/system_calls.cpp)
-set(riemann_platform_windows_sources platform/windows/system.cpp)
+set(riemann_platform_windows_sources platform/windows/system.cpp platform/windows/command_line.cpp)
 set(riemann_platform_windows_file_calls "")
 # The browser: the files in memory, the separator handed in by the page.
 set(riemann_platform_web_sources

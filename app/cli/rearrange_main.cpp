@@ -10,6 +10,7 @@
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
 #include "calc/pattern_run.h"
+#include "platform/command_line.h"
 #include "platform/failures.h"
 #include "platform/start_up.h"
 
@@ -29,10 +30,7 @@ constexpr const char* kUsage =
     "same two files; the sums tend to ln 2 + 1/2 ln(P/Q).\n";
 
 // Writes a failure as the window shows it, on standard error.
-void ReportFailure(const std::string& message) {
-    const std::string text = rs::FailureText(message) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stderr);
-}
+void ReportFailure(const std::string& message) { rs::os::WriteToStandardError(rs::FailureText(message) + "\n"); }
 
 // One run; a failure, a failed allocation's included, is reported on
 // standard error as the window shows it, and the exit code is 1.
@@ -54,8 +52,7 @@ int RunTowardsTarget(const std::string& targetText, const std::string& tolerance
 int RunByPattern(const std::string& patternText) {
     const std::optional<rs::Pattern> pattern = rs::ReadPattern(patternText);
     if (!pattern) {
-        const std::string text = rs::FailureText(rs::NotAPatternMessage(patternText)) + "\n" + kUsage;
-        std::fwrite(text.data(), 1, text.size(), stderr);
+        rs::os::WriteToStandardError(rs::FailureText(rs::NotAPatternMessage(patternText)) + "\n" + kUsage);
         return 2;
     }
     return Run([&] { rs::RunPattern(*pattern); });
@@ -69,6 +66,8 @@ bool IsTheOnlyArgument(int argc, char** argv, const char* option) {
 
 int main(int argc, char** argv) {
     rs::StartUpProgram();
+    // Each text exactly as typed, so that every system refuses the same texts.
+    rs::os::TakeTypedArguments(argc, argv);
     if (IsTheOnlyArgument(argc, argv, "--help")) {
         std::fputs(kUsage, stdout);
         return 0;
