@@ -3,6 +3,7 @@
 #include "application.h"
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
+#include "regional_settings.h"
 #include "resource.h"
 
 TForm1* Form1 = nullptr;
@@ -77,12 +78,7 @@ INT_PTR CALLBACK TForm1::DialogProcedure(HWND dialog, UINT message, WPARAM wPara
 INT_PTR TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: Command(LOWORD(wParam), HIWORD(wParam)); return TRUE;
-        case WM_SETTINGCHANGE:
-            // The user's regional settings may have changed: the thread takes
-            // the user's default locale again and the separator is re-read.
-            ::SetThreadLocale(LOCALE_USER_DEFAULT);
-            rs::LoadDecimalSeparator();
-            return FALSE;
+        case WM_SETTINGCHANGE: rs::FollowUserRegionalSettings(); return FALSE;
         case WM_SIZE: scroller_.Resized(handle_); return FALSE;
         case WM_HSCROLL:
         case WM_VSCROLL:
