@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,22 +326,28 @@ private Q_SLOTS:
         }
     }
 
-    // A disabled icon is greyed as the style greys its own, at the same size.
-    void programIconDisabled() {
+    // A disabled icon is greyed, and a selected one tinted, as the style
+    // draws its own icons in that mode, at the same size.
+    void programIconInAMode_data() {
+        QTest::addColumn<QIcon::Mode>("mode");
+        QTest::newRow("disabled") << QIcon::Disabled;
+        QTest::newRow("selected") << QIcon::Selected;
+    }
+    void programIconInAMode() {
+        QFETCH(QIcon::Mode, mode);
         const QIcon icon = rs::Application::ProgramIcon();
         const QImage normal = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage disabled =
-            icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(disabled.size(), normal.size());
-        QVERIFY(disabled != normal);
+        const QImage drawn = icon.pixmap(QSize(32, 32), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(drawn.size(), normal.size());
+        QVERIFY(drawn != normal);
         QStyleOption option;
         option.palette = QApplication::palette();
         const QImage styled =
             QApplication::style()
-                ->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(normal, Qt::NoFormatConversion), &option)
+                ->generatedIconPixmap(mode, QPixmap::fromImage(normal, Qt::NoFormatConversion), &option)
                 .toImage()
                 .convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(disabled, styled);
+        QCOMPARE(drawn, styled);
     }
 
     // The description's geometry adapted to a font: at the density the
@@ -903,6 +910,86 @@ private Q_SLOTS:
         const rs::LocaleVariables expected = {
             {"LANG", "en_GB.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}, {"LC_TIME", "fr_FR.UTF-8"}};
         QVERIFY(parsed == expected);
+    }
+
+    // The user's own file is $XDG_CONFIG_HOME/locale.conf, where the variable
+    // holds an absolute path; unset, empty or relative (which the XDG base
+    // directory rules call invalid) it is ~/.config/locale.conf. The
+    // system's files follow.
+    void localeConfigurationSources_data() {
+        QTest::addColumn<QByteArray>("configHome");  // null: not set
+        QTest::addColumn<QString>("userFile");
+        const QString inHome = QDir::homePath() + QStringLiteral("/.config/locale.conf");
+        QTest::newRow("not set") << QByteArray() << inHome;
+        QTest::newRow("empty") << QByteArray("") << inHome;
+        QTest::newRow("absolute") << QByteArray("/srv/settings") << QStringLiteral("/srv/settings/locale.conf");
+        QTest::newRow("relative") << QByteArray("settings") << inHome;
+        QTest::newRow("relative to the working folder") << QByteArray("./settings") << inHome;
+    }
+    void localeConfigurationSources() {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QString, userFile);
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        if (configHome.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", configHome);
+        }
+        const QStringList sources = rs::RegionalSettingsWatcher::DefaultSources();
+        if (wasSet) {
+            qputenv("XDG_CONFIG_HOME", saved);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+        QCOMPARE(sources,
+                 QStringList({userFile, QStringLiteral("/etc/locale.conf"), QStringLiteral("/etc/default/locale")}));
+    }
+
+    // The first source that names a locale variable decides. One that does
+    // not exist, or exists but names none (empty, comments, other
+    // variables), leaves the choice to the next.
+    void localeConfigurationPrecedence_data() {
+        QTest::addColumn<QByteArray>("first");  // null: no such file
+        QTest::addColumn<QByteArray>("numeric");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("no first file") << QByteArray() << QByteArray("de_DE.UTF-8") << ',';
+        QTest::newRow("an empty first file") << QByteArray("") << QByteArray("de_DE.UTF-8") << ',';
+        QTest::newRow("a first file without locale variables")
+            << QByteArray("# no locale of the user's own\nPATH=/usr/bin\n") << QByteArray("de_DE.UTF-8") << ',';
+        QTest::newRow("a first file with a locale variable") << QByteArray("LANG=C.UTF-8\n") << QByteArray() << '.';
+    }
+    void localeConfigurationPrecedence() {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, numeric);
+        QFETCH(char, separator);
+        const std::string localeProblem = testsupport::TestLocaleProblem("de_DE.UTF-8");
+        if (!localeProblem.empty()) QFAIL(localeProblem.c_str());
+        QTemporaryDir config;
+        const QString firstFile = config.filePath(QStringLiteral("user/locale.conf"));
+        const QString secondFile = config.filePath(QStringLiteral("locale.conf"));
+        const QByteArray savedLang = qgetenv("LANG");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_NUMERIC");
+        qputenv("LANG", "C.UTF-8");
+        rs::LoadDecimalSeparator();
+
+        rs::RegionalSettingsWatcher watcher({firstFile, secondFile});
+        QSignalSpy applied(&watcher, &rs::RegionalSettingsWatcher::Applied);
+        if (!first.isNull()) {
+            QVERIFY(QDir().mkpath(QFileInfo(firstFile).absolutePath()));
+            WriteFile(firstFile, first);
+        }
+        WriteFile(secondFile, "LANG=C.UTF-8\nLC_NUMERIC=de_DE.UTF-8\n");
+        watcher.Reread();
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(qgetenv("LANG"), QByteArray("C.UTF-8"));
+        QCOMPARE(qgetenv("LC_NUMERIC"), numeric);
+        QCOMPARE(rs::DecimalSeparator(), separator);
+
+        qunsetenv("LC_NUMERIC");
+        qputenv("LANG", savedLang);
+        rs::LoadDecimalSeparator();
     }
 
     // The watcher follows a change of the user's locale configuration while
