@@ -7,6 +7,9 @@
 #     setting (sDecimal), byte for byte against the Linux front end under the
 #     C or the de_DE.UTF-8 locale: both documents, the exit code and the
 #     failure text;
+#   - texts with fullwidth, Arabic-Indic and Polish characters: refused as by
+#     the Linux front end, on a pipe and on a console, with the documents of
+#     the run before untouched;
 #   - the document held open for writing by a second wine process: refused
 #     with "I/O error 32." and left unchanged;
 #   - a folder of the document's name: "File access denied.";
@@ -104,6 +107,59 @@ for setting in point comma; do
   done
 done
 note "$compared runs compared, $written of them wrote both documents"
+set_decimal_separator ","
+
+note "texts with characters outside ASCII: refused as on Linux, the documents of the run before untouched"
+# A digit of another script is no digit to the program. The narrow command
+# line of a Windows program has been through the code page, which turns
+# fullwidth digits into ASCII ones and what it lacks into "?": the program
+# must read its arguments as they were typed. Each row: name, target,
+# tolerance (after --pattern the pattern), and the text the message shows.
+outside_ascii_cases=(
+  $'fullwidth_pattern\t--pattern\t２:1\t２:1'
+  $'fullwidth_digits\t０.５\t1e-3\t０.５'
+  $'arabic_indic_digit\t٢\t0.001\t٢'
+  $'polish_tolerance\t2\tjedna tysięczna\tjedna tysięczna'
+)
+earlier_run=$scratch/earlier-run
+printf 'the run before\r\n' >"$earlier_run"
+for setting in point comma; do
+  locale=$(separator_locale "$setting")
+  set_decimal_separator "$(separator_character "$setting")"
+  for row in "${outside_ascii_cases[@]}"; do
+    IFS=$'\t' read -r name target epsilon shown <<<"$row"
+    case=$scratch/outside-ascii/$name-$setting
+    for side in linux windows console; do
+      mkdir -p "$case/$side"
+      cp "$earlier_run" "$case/$side/sum_rearranged.tex"
+      cp "$earlier_run" "$case/$side/suma_r.txt"
+    done
+    run_linux "$case/linux" "$locale" "$target" "$epsilon"
+    run_windows "$case/windows" "$target" "$epsilon"
+    grep -qF -- "'$shown'" "$case/linux/message" ||
+      fail "$name under $setting: the Linux front end did not name '$shown': $(cat "$case/linux/message")"
+    [[ $(cat "$case/linux/code") != 0 ]] || fail "$name under $setting: the Linux front end took '$target' '$epsilon'"
+    diff -r "$case/linux" "$case/windows" >/dev/null ||
+      fail "$name ('$target' '$epsilon') under $setting: $(diff -r "$case/linux" "$case/windows" | head -c 400)"
+    # On a console (wine's, on a terminal), the message is written as
+    # characters and shows the text as typed.
+    (
+      cd "$case/console" &&
+        SHELL=/bin/bash script -qec "$(printf '%q ' "$WINE" "$bin/rearrange.exe" "$target" "$epsilon")" /dev/null \
+          </dev/null >terminal
+      echo $? >code
+    )
+    on_console=$(tr -d '\r' <"$case/console/terminal" | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g')
+    [[ $on_console == "$(cat "$case/linux/message")" ]] || fail "$name under $setting on a console: '$on_console'"
+    [[ $(cat "$case/console/code") == $(cat "$case/linux/code") ]] ||
+      fail "$name under $setting on a console: exit code $(cat "$case/console/code")"
+    for side in linux windows console; do
+      for document in sum_rearranged.tex suma_r.txt; do
+        cmp -s "$case/$side/$document" "$earlier_run" || fail "$name under $setting: the $side run changed $document"
+      done
+    done
+  done
+done
 set_decimal_separator ","
 
 note "a document held open for writing by another program"
