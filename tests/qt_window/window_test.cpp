@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -931,17 +932,19 @@ private Q_SLOTS:
         QFETCH(QString, userFile);
         const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            if (wasSet) {
+                qputenv("XDG_CONFIG_HOME", saved);
+            } else {
+                qunsetenv("XDG_CONFIG_HOME");
+            }
+        });
         if (configHome.isNull()) {
             qunsetenv("XDG_CONFIG_HOME");
         } else {
             qputenv("XDG_CONFIG_HOME", configHome);
         }
         const QStringList sources = rs::RegionalSettingsWatcher::DefaultSources();
-        if (wasSet) {
-            qputenv("XDG_CONFIG_HOME", saved);
-        } else {
-            qunsetenv("XDG_CONFIG_HOME");
-        }
         QCOMPARE(sources,
                  QStringList({userFile, QStringLiteral("/etc/locale.conf"), QStringLiteral("/etc/default/locale")}));
     }
@@ -969,6 +972,11 @@ private Q_SLOTS:
         const QString firstFile = config.filePath(QStringLiteral("user/locale.conf"));
         const QString secondFile = config.filePath(QStringLiteral("locale.conf"));
         const QByteArray savedLang = qgetenv("LANG");
+        const auto restore = qScopeGuard([&] {
+            qunsetenv("LC_NUMERIC");
+            qputenv("LANG", savedLang);
+            rs::LoadDecimalSeparator();
+        });
         qunsetenv("LC_ALL");
         qunsetenv("LC_NUMERIC");
         qputenv("LANG", "C.UTF-8");
@@ -986,10 +994,6 @@ private Q_SLOTS:
         QCOMPARE(qgetenv("LANG"), QByteArray("C.UTF-8"));
         QCOMPARE(qgetenv("LC_NUMERIC"), numeric);
         QCOMPARE(rs::DecimalSeparator(), separator);
-
-        qunsetenv("LC_NUMERIC");
-        qputenv("LANG", savedLang);
-        rs::LoadDecimalSeparator();
     }
 
     // The watcher follows a change of the user's locale configuration while
