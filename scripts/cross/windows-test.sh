@@ -135,7 +135,9 @@ for setting in point comma; do
       cp "$earlier_run" "$case/$side/suma_r.txt"
     done
     run_linux "$case/linux" "$locale" "$target" "$epsilon"
-    run_windows "$case/windows" "$target" "$epsilon"
+    # Wine takes the arguments in the character set of the Unix locale: a
+    # UTF-8 one, as that of a terminal where these texts are typed.
+    LC_ALL=C.UTF-8 run_windows "$case/windows" "$target" "$epsilon"
     grep -qF -- "'$shown'" "$case/linux/message" ||
       fail "$name under $setting: the Linux front end did not name '$shown': $(cat "$case/linux/message")"
     [[ $(cat "$case/linux/code") != 0 ]] || fail "$name under $setting: the Linux front end took '$target' '$epsilon'"
@@ -145,7 +147,8 @@ for setting in point comma; do
     # characters and shows the text as typed.
     (
       cd "$case/console" &&
-        SHELL=/bin/bash script -qec "$(printf '%q ' "$WINE" "$bin/rearrange.exe" "$target" "$epsilon")" /dev/null \
+        LC_ALL=C.UTF-8 SHELL=/bin/bash script -qec "$(printf '%q ' "$WINE" "$bin/rearrange.exe" "$target" "$epsilon")" \
+          /dev/null \
           </dev/null >terminal
       echo $? >code
     )
