@@ -37,6 +37,10 @@ export function createLibraries({ loadScript, loadStyle }) {
   const typesetter = () => once('typesetter', () => Promise.all([typesetterScript(), loadStyle(TYPESETTER_STYLE)]));
   // At a press: the plot library, then the typesetter's script, whether or
   // not the one before could be loaded; resolves once both have been tried.
-  const inTurn = () => plot().catch(() => {}).then(typesetterScript).catch(() => {});
+  const inTurn = () =>
+    plot()
+      .catch(() => {})
+      .then(typesetterScript)
+      .catch(() => {});
   return { plot, typesetterScript, typesetter, inTurn };
 }

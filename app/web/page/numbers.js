@@ -93,7 +93,8 @@ function offsetSteps(count, { mantissa, power }) {
 // numbers.
 function termLabels(ticks, compact, separator) {
   const large = ticks.filter((tick) => tick >= 10000);
-  const decimals = compact && large.length > 0 ? [0, 1, 2].find((d) => large.every((tick) => tick % tenTo(3 - d) === 0)) : undefined;
+  const decimals =
+    compact && large.length > 0 ? [0, 1, 2].find((d) => large.every((tick) => tick % tenTo(3 - d) === 0)) : undefined;
   return ticks.map((tick) => {
     const whole = Math.round(tick);
     if (decimals === undefined || whole < 10000) return groupedCount(whole);

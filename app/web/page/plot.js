@@ -14,16 +14,8 @@ import { viewTexts } from './view_texts.js';
 import { captionOf } from './window_facts.js';
 import { createTheChangesTable } from './changes_table.js';
 import { bindTheZoom } from './plot_zoom.js';
-import {
-  remInPixels,
-  compact,
-  geometryOf,
-  termAxis,
-  sumAxis,
-  distanceAxis,
-  drawTargetAndBand,
-  drawEpsilon,
-} from './plot_axes.js';
+import { remInPixels, compact, geometryOf } from './plot_axes.js';
+import { sumPlotOptions, distancePlotOptions } from './plot_options.js';
 
 const PLOT_MARKS = ['drawnTerms', 'termsFrom', 'termsTo', 'firstPoint', 'lastPoint', 'zeros', 'floor'];
 
@@ -72,86 +64,14 @@ export function createThePlots(doc, state) {
     return { sums: thinned.sums, distances: [distances.terms, distances.distances, zeros], ranges };
   }
 
-  // ---------------------------------------------------------------------------
-  // The plots' options
-
-  function cursorOptions() {
-    return {
-      sync: { key: 'walk' },
-      points: { show: false },
-      drag: { x: true, y: false, setScale: false },
-      bind: {
-        // A double click shows the whole walk again.
-        dblclick: () => (event) => {
-          if (event.button === 0) showTheWholeWalk();
-          return null;
-        },
-      },
-    };
+  // What the plots' options (plot_options.js) take of the page.
+  function planOf(shown, geometry, width, data, onDrawn) {
+    const format = state.format;
+    return { shown, geometry, width, data, onDrawn, texts: texts(), distanceTexts: distanceTexts(shown), format };
   }
 
-  // A drag across a plot zooms both on the terms under it; the plot's own
-  // zoom would keep the columns thinned for the whole walk.
-  function zoomOnTheSelection(shown) {
-    return (u) => {
-      const { left, width } = u.select;
-      if (width < 2) return;
-      u.setSelect({ left: 0, top: 0, width: 0, height: 0 }, false);
-      showTerms(shown, u.posToVal(left, 'x'), u.posToVal(left + width, 'x'));
-    };
-  }
-
-  function termScale(shown) {
-    return { time: false, distr: 3, log: 10, range: () => [shown.window.from, shown.window.to] };
-  }
-
-  function sumOptions(shown, geometry, width, data, onDrawn) {
-    const t = texts();
-    return {
-      ...(geometry.compact ? { title: t.sumAxisShort } : {}),
-      width,
-      height: geometry.sumHeight,
-      legend: { show: false },
-      scales: { x: termScale(shown), y: { auto: false, range: () => data.ranges.sum } },
-      axes: [termAxis(geometry, t, state.format, false), sumAxis(geometry, t, state.format, shown.walk.target)],
-      series: [{}, { stroke: geometry.colours.sum, width: 1.5 }],
-      cursor: cursorOptions(),
-      hooks: {
-        drawAxes: [drawTargetAndBand(shown.walk, geometry.colours)],
-        draw: [onDrawn],
-        setSelect: [zoomOnTheSelection(shown)],
-      },
-    };
-  }
-
-  function distanceOptions(shown, geometry, width, data, onDrawn) {
-    const named = distanceTexts(shown);
-    return {
-      ...(geometry.compact ? { title: named.distanceAxisShort } : {}),
-      width,
-      height: geometry.distanceHeight,
-      legend: { show: false },
-      scales: { x: termScale(shown), y: { auto: false, distr: 3, log: 10, range: () => data.ranges.distance } },
-      axes: [termAxis(geometry, texts(), state.format, true), distanceAxis(geometry, named, state.format)],
-      series: [
-        {},
-        { stroke: geometry.colours.distance, width: 1.25, spanGaps: true },
-        // The exact zeros: markers at the axis floor, no line.
-        {
-          stroke: geometry.colours.zero,
-          fill: geometry.colours.zero,
-          paths: () => null,
-          points: { show: true, size: geometry.zeroMarker, fill: geometry.colours.zero },
-        },
-      ],
-      cursor: cursorOptions(),
-      hooks: {
-        drawAxes: [drawEpsilon(shown.walk, geometry.colours)],
-        draw: [onDrawn],
-        setSelect: [zoomOnTheSelection(shown)],
-      },
-    };
-  }
+  const sumOptions = (...plan) => sumPlotOptions(planOf(...plan), zoom);
+  const distanceOptions = (...plan) => distancePlotOptions(planOf(...plan), zoom);
 
   // ---------------------------------------------------------------------------
   // Making and redrawing the plots
@@ -334,6 +254,9 @@ export function createThePlots(doc, state) {
     const shown = state.shown;
     if (shown) showTerms(shown, 1, shown.walk.terms);
   }
+
+  // What a drag or a double click on a plot asks for.
+  const zoom = { showTerms, showTheWholeWalk };
 
   const plots = {
     describeThePlot,

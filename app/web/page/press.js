@@ -31,10 +31,7 @@ export async function pressSequence(state, steps) {
   }
   steps.calculating();
   const request = steps.request();
-  const [run, views] = await Promise.all([
-    runSafely(() => steps.run(request)),
-    steps.loadViews().catch(() => null),
-  ]);
+  const [run, views] = await Promise.all([runSafely(() => steps.run(request)), steps.loadViews().catch(() => null)]);
   // A superseded press's timer must not show progress for the press after it.
   steps.clearTimer(progress);
   if (number !== state.presses) return 'superseded';

@@ -65,115 +65,115 @@ export function createTheSeries(doc, state) {
   };
   const texts = () => viewTexts(state.language);
 
-// Nothing of the series of an earlier run stays.
-function clearTheSeries() {
-  parts.series.replaceChildren();
-  parts.place.textContent = '';
-  parts.nav.hidden = true;
-}
-
-// The first page of the run's document, typeset: its lines are found by
-// reading no further than they go, since finding all of a large document's
-// lines takes as long as typesetting a page. The buttons turn the page once
-// the rest are found too (findTheWholeSeries, in a task of its own).
-function showTheFirstPage(shown) {
-  shown.displays = null;
-  shown.firstTerms = null; // counted when a page past the first is asked for
-  shown.seriesPage = null;
-  shown.firstPage = displaysOf(shown.run.files[RearrangeCore.DOCUMENT], LINES_A_PAGE);
-  parts.series.replaceChildren(...shown.firstPage.map(typesetDisplay));
-}
-
-// All the lines of the document, for the buttons and the place of the page;
-// those of the first page as already read.
-function findTheWholeSeries(shown) {
-  shown.displays = displaysOf(shown.run.files[RearrangeCore.DOCUMENT]);
-  shown.displays.splice(0, shown.firstPage.length, ...shown.firstPage);
-  parts.nav.hidden = shown.displays.length <= LINES_A_PAGE;
-  showThePage(shown, pageAt(0, LINES_A_PAGE, shown.displays.length));
-}
-
-function turnTo(where) {
-  const shown = state.shown;
-  if (!shown || !shown.displays || !shown.seriesPage) return;
-  typesetThePage(shown, where(shown.seriesPage.first));
-}
-
-// The page that holds the term typed (digits, blanks and separators of
-// thousands allowed), starting at its line.
-function goToTheTerm() {
-  const shown = state.shown;
-  if (!shown || !shown.displays) return;
-  const digits = parts.term.value.replace(/[\s.,'\u00a0\u202f]/g, '');
-  const term = /^\d+$/.test(digits) ? Number(digits) : NaN;
-  if (!(term >= 1 && term <= shown.walk.terms)) {
-    parts.place.textContent = texts().noSuchTerm(state.format.count(shown.walk.terms));
-    return;
+  // Nothing of the series of an earlier run stays.
+  function clearTheSeries() {
+    parts.series.replaceChildren();
+    parts.place.textContent = '';
+    parts.nav.hidden = true;
   }
-  typesetThePage(shown, displayOfTerm(firstTermsOf(shown), term));
-}
 
-// The first term of every line: a count of the whole document's fractions,
-// made once, when a page other than the first is shown.
-function firstTermsOf(shown) {
-  if (!shown.firstTerms) shown.firstTerms = firstTerms(shown.displays);
-  return shown.firstTerms;
-}
-
-// The first term of the page's first line and the last term of its last.
-function termsOnThePage(shown, lines) {
-  if (lines.first === 0) {
-    let terms = 0;
-    for (let line = 0; line < lines.last; ++line) terms += shown.displays[line].terms;
-    return { first: 1, last: terms };
+  // The first page of the run's document, typeset: its lines are found by
+  // reading no further than they go, since finding all of a large document's
+  // lines takes as long as typesetting a page. The buttons turn the page once
+  // the rest are found too (findTheWholeSeries, in a task of its own).
+  function showTheFirstPage(shown) {
+    shown.displays = null;
+    shown.firstTerms = null; // counted when a page past the first is asked for
+    shown.seriesPage = null;
+    shown.firstPage = displaysOf(shown.run.files[RearrangeCore.DOCUMENT], LINES_A_PAGE);
+    parts.series.replaceChildren(...shown.firstPage.map(typesetDisplay));
   }
-  const firsts = firstTermsOf(shown);
-  return { first: firsts[lines.first], last: firsts[lines.last] - 1 };
-}
 
-function typesetDisplay(display, line) {
-  readDisplay(display, RearrangeCore.asciiText);
-  const element = doc.createElement('div');
-  element.className = 'display';
-  element.dataset.line = String(line + 1);
-  katex.render(display.latex, element, TYPESETTING);
-  return element;
-}
+  // All the lines of the document, for the buttons and the place of the page;
+  // those of the first page as already read.
+  function findTheWholeSeries(shown) {
+    shown.displays = displaysOf(shown.run.files[RearrangeCore.DOCUMENT]);
+    shown.displays.splice(0, shown.firstPage.length, ...shown.firstPage);
+    parts.nav.hidden = shown.displays.length <= LINES_A_PAGE;
+    showThePage(shown, pageAt(0, LINES_A_PAGE, shown.displays.length));
+  }
 
-function typesetThePage(shown, first) {
-  const displays = shown.displays;
-  const lines = pageAt(first, LINES_A_PAGE, displays.length);
-  const elements = [];
-  for (let line = lines.first; line < lines.last; ++line) elements.push(typesetDisplay(displays[line], line));
-  parts.series.replaceChildren(...elements);
-  showThePage(shown, lines);
-}
+  function turnTo(where) {
+    const shown = state.shown;
+    if (!shown || !shown.displays || !shown.seriesPage) return;
+    typesetThePage(shown, where(shown.seriesPage.first));
+  }
 
-// The page's place and the buttons that turn it, for the lines shown.
-function showThePage(shown, lines) {
-  const displays = shown.displays;
-  shown.seriesPage = lines;
-  writeThePlace(shown, lines);
-  parts.first.disabled = parts.previous.disabled = lines.first === 0;
-  parts.next.disabled = parts.last.disabled = lines.last >= displays.length;
-}
+  // The page that holds the term typed (digits, blanks and separators of
+  // thousands allowed), starting at its line.
+  function goToTheTerm() {
+    const shown = state.shown;
+    if (!shown || !shown.displays) return;
+    const digits = parts.term.value.replace(/[\s.,'\u00a0\u202f]/g, '');
+    const term = /^\d+$/.test(digits) ? Number(digits) : NaN;
+    if (!(term >= 1 && term <= shown.walk.terms)) {
+      parts.place.textContent = texts().noSuchTerm(state.format.count(shown.walk.terms));
+      return;
+    }
+    typesetThePage(shown, displayOfTerm(firstTermsOf(shown), term));
+  }
 
-// Which lines and terms the page shows, said under the buttons.
-function writeThePlace(shown, lines) {
-  const displays = shown.displays;
-  const terms = termsOnThePage(shown, lines);
-  parts.place.textContent =
-    displays.length === 0
-      ? ''
-      : texts().seriesPlace({
-          first: state.format.count(lines.first + 1),
-          last: state.format.count(lines.last),
-          lines: state.format.count(displays.length),
-          firstTerm: state.format.count(Math.min(terms.first, shown.walk.terms)),
-          lastTerm: state.format.count(terms.last),
-          terms: state.format.count(shown.walk.terms),
-        });
-}
+  // The first term of every line: a count of the whole document's fractions,
+  // made once, when a page other than the first is shown.
+  function firstTermsOf(shown) {
+    if (!shown.firstTerms) shown.firstTerms = firstTerms(shown.displays);
+    return shown.firstTerms;
+  }
+
+  // The first term of the page's first line and the last term of its last.
+  function termsOnThePage(shown, lines) {
+    if (lines.first === 0) {
+      let terms = 0;
+      for (let line = 0; line < lines.last; ++line) terms += shown.displays[line].terms;
+      return { first: 1, last: terms };
+    }
+    const firsts = firstTermsOf(shown);
+    return { first: firsts[lines.first], last: firsts[lines.last] - 1 };
+  }
+
+  function typesetDisplay(display, line) {
+    readDisplay(display, RearrangeCore.asciiText);
+    const element = doc.createElement('div');
+    element.className = 'display';
+    element.dataset.line = String(line + 1);
+    katex.render(display.latex, element, TYPESETTING);
+    return element;
+  }
+
+  function typesetThePage(shown, first) {
+    const displays = shown.displays;
+    const lines = pageAt(first, LINES_A_PAGE, displays.length);
+    const elements = [];
+    for (let line = lines.first; line < lines.last; ++line) elements.push(typesetDisplay(displays[line], line));
+    parts.series.replaceChildren(...elements);
+    showThePage(shown, lines);
+  }
+
+  // The page's place and the buttons that turn it, for the lines shown.
+  function showThePage(shown, lines) {
+    const displays = shown.displays;
+    shown.seriesPage = lines;
+    writeThePlace(shown, lines);
+    parts.first.disabled = parts.previous.disabled = lines.first === 0;
+    parts.next.disabled = parts.last.disabled = lines.last >= displays.length;
+  }
+
+  // Which lines and terms the page shows, said under the buttons.
+  function writeThePlace(shown, lines) {
+    const displays = shown.displays;
+    const terms = termsOnThePage(shown, lines);
+    parts.place.textContent =
+      displays.length === 0
+        ? ''
+        : texts().seriesPlace({
+            first: state.format.count(lines.first + 1),
+            last: state.format.count(lines.last),
+            lines: state.format.count(displays.length),
+            firstTerm: state.format.count(Math.min(terms.first, shown.walk.terms)),
+            lastTerm: state.format.count(terms.last),
+            terms: state.format.count(shown.walk.terms),
+          });
+  }
 
   parts.first.addEventListener('click', () => turnTo(() => 0));
   parts.previous.addEventListener('click', () => turnTo((at) => at - LINES_A_PAGE));

@@ -362,7 +362,11 @@ const POLISH = {
   },
   calculating: 'Obliczanie…',
   done: (terms) =>
-    'Gotowe: zapisano ' + grouped(terms) + ' ' + polishPlural(terms, 'wyraz', 'wyrazy', 'wyrazów') + '. Wynik jest poniżej.',
+    'Gotowe: zapisano ' +
+    grouped(terms) +
+    ' ' +
+    polishPlural(terms, 'wyraz', 'wyrazy', 'wyrazów') +
+    '. Wynik jest poniżej.',
   coreFailed: (message) => 'Nie udało się załadować rdzenia obliczeń: ' + message,
   bytes: (count) => '(' + grouped(count) + ' ' + polishPlural(count, 'bajt', 'bajty', 'bajtów') + ')',
   endings: {

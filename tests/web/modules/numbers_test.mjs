@@ -93,7 +93,11 @@ test('the term axis tells its ticks apart at every zoom', async (t) => {
         const ticks = termTicks(from, to, most);
         const labels = numberFormat(separator).termLabels(ticks, compact);
         assertTheLabelsTellTheTicksApart(ticks, labels, separator, name);
-        if (separator === GERMAN) assert.ok(labels.every((label) => !label.includes('.')), labels.join(' | '));
+        if (separator === GERMAN)
+          assert.ok(
+            labels.every((label) => !label.includes('.')),
+            labels.join(' | '),
+          );
       });
     }
   }
@@ -152,12 +156,7 @@ test('the distance axis writes each power of ten the same way at every zoom', as
     for (const most of [3, 6, 20]) {
       const ticks = distanceTicks(floor, ceiling, most);
       const labels = format.powerLabels(ticks);
-      assertTheLabelsTellTheTicksApart(
-        ticks.values,
-        labels,
-        GERMAN,
-        floor + '..' + ceiling + ' (' + most + ')',
-      );
+      assertTheLabelsTellTheTicksApart(ticks.values, labels, GERMAN, floor + '..' + ceiling + ' (' + most + ')');
       ticks.powers.forEach((power, k) => {
         if (expected.has(power)) {
           assert.equal(labels[k], expected.get(power), 'the power ' + power);

@@ -207,11 +207,20 @@ test("the window's facts and the caption made of them", async (t) => {
     const caption = captionOf(walk, { from: 150, to: 5000 }, run.steps.sums, changes, numberFormat('.'));
     assert.equal(caption.to, '200');
     const none = describeTheWalk({ steps: { indices: [], sums: [] }, target: 1, tolerance: 0.1 });
-    assert.equal(captionOf(none, wholeWalkWindow(0), [], signChanges({ indices: [], sums: [] }), numberFormat('.')), null);
+    assert.equal(
+      captionOf(none, wholeWalkWindow(0), [], signChanges({ indices: [], sums: [] }), numberFormat('.')),
+      null,
+    );
   });
   await t.test('a walk of one term: the whole walk, its one sum', () => {
     const one = runTowards(0.9, 0.5, 1);
-    const caption = captionOf(describeTheWalk(one), wholeWalkWindow(1), one.steps.sums, signChanges(one.steps), numberFormat('.'));
+    const caption = captionOf(
+      describeTheWalk(one),
+      wholeWalkWindow(1),
+      one.steps.sums,
+      signChanges(one.steps),
+      numberFormat('.'),
+    );
     assert.deepEqual([caption.from, caption.to, caption.whole, caption.low, caption.high], ['1', '1', true, '1', '1']);
   });
 });

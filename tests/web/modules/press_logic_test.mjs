@@ -229,7 +229,12 @@ test('the libraries: in their order, each once, a failed one again', async (t) =
     await settle();
     assert.deepEqual(
       loaders.asked.sort(),
-      ['script ' + PLOT_SCRIPT, 'script ' + TYPESETTER_SCRIPT, 'style ' + PLOT_STYLE, 'style ' + TYPESETTER_STYLE].sort(),
+      [
+        'script ' + PLOT_SCRIPT,
+        'script ' + TYPESETTER_SCRIPT,
+        'style ' + PLOT_STYLE,
+        'style ' + TYPESETTER_STYLE,
+      ].sort(),
     );
     for (const load of loaders.loads.values()) load.resolve();
     await Promise.all(both);

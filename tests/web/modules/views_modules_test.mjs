@@ -190,7 +190,10 @@ test('the distance axis: whole decades from below the least distance or epsilon'
   assert.deepEqual(distanceTicks(1e-16, 1, 20).powers.slice(-3), [-2, -1, 0]);
   const few = distanceTicks(1e-16, 1, 6);
   assert.ok(few.values.length <= 6 && few.powers.at(-1) === 0, few.powers.join(' '));
-  assert.deepEqual(few.values, few.powers.map((power) => Number('1e' + power)));
+  assert.deepEqual(
+    few.values,
+    few.powers.map((power) => Number('1e' + power)),
+  );
 });
 
 test('panning and zooming the window of terms', async (t) => {
