@@ -119,6 +119,10 @@ export function numberFormat(separator = '.') {
     count: groupedCount,
     number: (value) => numberText(value, separator),
     roughly: (value, digits = 6) => roughlyText(value, separator, digits),
+    // Exactly `digits` significant digits, trailing zeros kept (a sum beside
+    // the play control, whose width stays as it plays).
+    significant: (value, digits) =>
+      Number.isFinite(value) ? localized(value.toPrecision(digits), separator) : NO_NUMBER,
     // The term axis's ticks (scales.js termTicks).
     termLabels: (ticks, compact) => termLabels(ticks, compact, separator),
     // The partial-sum axis's ticks (scales.js valueTicks): plain values, or

@@ -51,6 +51,11 @@ test('counts and numbers: grouped, the separator, one minus sign', async (t) => 
       assert.equal(numberFormat(separator)[what](value), text);
     });
   }
+  await t.test('a given number of significant digits, trailing zeros kept', () => {
+    assert.equal(numberFormat(GERMAN).significant(0.49999999999999994, 12), '0,500000000000');
+    assert.equal(numberFormat(ENGLISH).significant(-1.5e-7, 3), '−1.50e−7');
+    assert.equal(numberFormat(ENGLISH).significant(NaN, 3), '—');
+  });
   await t.test('roughly to a given number of digits', () => {
     assert.equal(numberFormat(GERMAN).roughly(1.61813069882202, 12), '1,61813069882');
     assert.equal(numberFormat(ENGLISH).roughly(0.5, 12), '0.5');
