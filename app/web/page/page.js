@@ -4,7 +4,7 @@
 // RearrangeCore (core.js), run in its worker (calculation.js); this module
 // hands it the two texts and the decimal separator and has the views show
 // what it returns, in the order press.js gives.
-import { theFormElements, afterNextPaint, nextTask } from './view.js';
+import { createTheForm, createThePageFrame, afterNextPaint, nextTask } from './view.js';
 import { Calculation } from './calculation.js';
 import { readerLanguage, decimalSeparatorOf } from './reader.js';
 import { pageLanguageOf } from './texts.js';
@@ -47,15 +47,14 @@ function browserLanguages() {
 export function start(doc, pressWaiting) {
   const state = createPageState();
   setTheLanguage(state, chosenLanguage() || 'en', state.separator);
-  const form = theFormElements(doc);
+  const form = createTheForm(doc);
+  const frame = createThePageFrame(doc);
   const pattern = createThePatternView(doc, state, () => press());
   const result = createTheResult(doc, state, pattern);
   const failure = createTheFailureDialog(doc, state, () => setState('ready'));
   const warmUp = createTheWarmUp(doc, state, form, result);
 
-  function setState(name) {
-    doc.documentElement.dataset.state = name;
-  }
+  const setState = (name) => frame.setState(name);
 
   // ---------------------------------------------------------------------------
   // The reader's language and separator, and the page's texts in them
@@ -65,21 +64,19 @@ export function start(doc, pressWaiting) {
   // first press works in the new language too; typed texts stay as typed.
   function followReaderLanguage() {
     const previous = state.separator;
-    const firstTime = state.readerLanguage === '' && form.target.value === '' && form.tolerance.value === '';
+    const boxes = form.texts();
+    const firstTime = state.readerLanguage === '' && boxes.target === '' && boxes.tolerance === '';
     state.readerLanguage = readerLanguage(navigator.languages, navigator.language);
     const separator = decimalSeparatorOf(state.readerLanguage);
-    for (const [box, parts] of [
-      [form.target, DEFAULT_TARGET],
-      [form.tolerance, DEFAULT_TOLERANCE],
-    ]) {
-      if (firstTime || box.value === writtenWith(parts, previous)) box.value = writtenWith(parts, separator);
-    }
+    const followed = (text, parts) =>
+      firstTime || text === writtenWith(parts, previous) ? writtenWith(parts, separator) : text;
+    form.setTexts(followed(boxes.target, DEFAULT_TARGET), followed(boxes.tolerance, DEFAULT_TOLERANCE));
     showTheTexts(separator);
   }
 
   function chooseLanguage() {
     try {
-      localStorage.setItem(CHOSEN_LANGUAGE, form.language.value);
+      localStorage.setItem(CHOSEN_LANGUAGE, form.chosenLanguage());
     } catch {
       // Not kept, but followed all the same.
     }
@@ -90,43 +87,25 @@ export function start(doc, pressWaiting) {
   function showTheTexts(separator) {
     setTheLanguage(state, chosenLanguage() || pageLanguageOf(browserLanguages()), separator);
     const words = state.words;
-    doc.documentElement.lang = state.language;
-    form.language.value = state.language;
-    for (const element of doc.querySelectorAll('[data-text]')) {
-      const text = words.static[element.dataset.text];
-      if (typeof text === 'string') element.textContent = text;
-    }
-    for (const element of doc.querySelectorAll('[data-text-aria-label]')) {
-      element.setAttribute('aria-label', words.static[element.dataset.textAriaLabel]);
-    }
-    form.separatorNote.textContent = words.separatorNote(state.readerLanguage);
-    form.reach.textContent = words.reach(state.largestReachableMagnitude);
-    showTheStartingPoints();
+    frame.showTheTexts(state.language, words.static);
+    form.showTheLanguage(state.language);
+    form.showTheNotes(words.separatorNote(state.readerLanguage), words.reach(state.largestReachableMagnitude));
+    // Links that fill the boxes and press, in the reader's separator.
+    form.showTheStartingPoints(
+      startingPoints(state.separator).map(([key, target, epsilon]) => ({
+        href: addressFor(target, epsilon),
+        text: words.pointLabel(key, target, epsilon),
+        press: () => pressWith(target, epsilon),
+      })),
+    );
     pattern.showThePatternTexts();
     const views = warmUp.views();
     if (views) for (const view of [views.plot, views.play, views.series]) view.showTheTexts();
     if (state.shown) {
       result.showTheWords(state.shown);
-      form.status.textContent = words.done(state.shown.walk.terms);
+      form.showStatus(words.done(state.shown.walk.terms));
     }
     failure.showTheTexts();
-  }
-
-  // Links that fill the boxes and press, in the reader's separator.
-  function showTheStartingPoints() {
-    const links = startingPoints(state.separator).map(([key, target, epsilon]) => {
-      const link = doc.createElement('a');
-      link.href = addressFor(target, epsilon);
-      link.textContent = state.words.pointLabel(key, target, epsilon);
-      link.addEventListener('click', (event) => {
-        event.preventDefault();
-        pressWith(target, epsilon);
-      });
-      return link;
-    });
-    const parts = [];
-    links.forEach((link, at) => parts.push(...(at > 0 ? [' · ', link] : [link])));
-    form.startingPoints.replaceChildren(...parts);
   }
 
   // ---------------------------------------------------------------------------
@@ -134,8 +113,7 @@ export function start(doc, pressWaiting) {
 
   function pressWith(target, epsilon) {
     pattern.chooseTheTargetRun();
-    form.target.value = target;
-    form.tolerance.value = epsilon;
+    form.setTexts(target, epsilon);
     press();
   }
 
@@ -148,7 +126,8 @@ export function start(doc, pressWaiting) {
     }
     const texts = textsOf(location.hash);
     if (!texts) return;
-    if (texts.target === form.target.value && texts.epsilon === form.tolerance.value && state.shown) return;
+    const boxes = form.texts();
+    if (texts.target === boxes.target && texts.epsilon === boxes.tolerance && state.shown) return;
     pressWith(texts.target, texts.epsilon);
   }
 
@@ -156,9 +135,9 @@ export function start(doc, pressWaiting) {
     const link = location.href;
     try {
       await navigator.clipboard.writeText(link);
-      form.linkCopied.textContent = state.words.static.linkCopied;
+      form.showLinkCopied(state.words.static.linkCopied);
     } catch {
-      form.linkCopied.textContent = state.words.static.copyThisLink + ' ' + link;
+      form.showLinkCopied(state.words.static.copyThisLink + ' ' + link);
     }
   }
 
@@ -178,7 +157,7 @@ export function start(doc, pressWaiting) {
     calculation.warmed = (run) => warmUp.warmUpRunCame({ run });
     calculation.reach.then((largest) => {
       state.largestReachableMagnitude = largest;
-      form.reach.textContent = state.words.reach(largest);
+      form.showTheReach(state.words.reach(largest));
     });
     calculation.ready.then(() => {
       if (state.calculation !== calculation) return;
@@ -189,12 +168,8 @@ export function start(doc, pressWaiting) {
   }
 
   function coreIsReady() {
-    // The loading text goes, unless a press has put its own there meanwhile.
-    if (form.status.dataset.text === 'loading') {
-      delete form.status.dataset.text;
-      form.status.textContent = '';
-    }
-    doc.documentElement.dataset.core = 'ready';
+    form.clearTheLoadingStatus();
+    frame.coreIsReady();
     performance.mark('core-ready');
     setTimeout(warmUp.fetchTheLibraries, 0);
     setTimeout(keepAnOfflineCopy, OFFLINE_COPY_AFTER_MS);
@@ -204,21 +179,14 @@ export function start(doc, pressWaiting) {
   function coreFailedToLoad(error) {
     state.calculation = null;
     ++state.presses;
-    form.calculate.disabled = true;
-    form.progress.hidden = true;
-    delete form.status.dataset.text;
-    form.status.textContent = state.words.coreFailed(error && error.message ? error.message : error);
+    form.takeNoPress();
+    form.showStatus(state.words.coreFailed(error && error.message ? error.message : error));
     setState('core-failed');
   }
 
   // ---------------------------------------------------------------------------
   // A press of "Calculate !": a press while an earlier one is still running
   // supersedes it, and the earlier run's result is never shown (press.js).
-
-  function showTheStatus(text) {
-    delete form.status.dataset.text;
-    form.status.textContent = text;
-  }
 
   function press() {
     if (!state.calculation) return null;
@@ -231,17 +199,13 @@ export function start(doc, pressWaiting) {
         warmUp.startLoadingTheLibraries();
         clearTheResult();
         setState('busy');
-        showTheStatus(state.words.calculating);
+        form.showStatus(state.words.calculating);
       },
       languageRead: () => state.languageRead,
-      // In the reader's language, now read (set only when it differs, so
-      // that the live region does not say it twice).
-      calculating() {
-        if (form.status.textContent !== state.words.calculating) form.status.textContent = state.words.calculating;
-      },
+      // In the reader's language, now read.
+      calculating: () => form.keepTheStatus(state.words.calculating),
       request() {
-        const targetText = form.target.value;
-        const toleranceText = form.tolerance.value;
+        const { target: targetText, tolerance: toleranceText } = form.texts();
         const byPattern = pattern.patternChosen() ? pattern.patternRequest() : null;
         history.replaceState(null, '', byPattern ? byPattern.address : addressFor(targetText, toleranceText));
         return { targetText, toleranceText, byPattern, separator: state.separator };
@@ -251,16 +215,16 @@ export function start(doc, pressWaiting) {
           ? state.calculation.runPattern(byPattern.pattern)
           : state.calculation.run(targetText, toleranceText, separator),
       loadViews: warmUp.loadTheViews,
-      showProgress: () => (form.progress.hidden = false),
-      hideProgress: () => (form.progress.hidden = true),
+      showProgress: () => form.showProgress(true),
+      hideProgress: () => form.showProgress(false),
       viewsMissing() {
         // The network failed the page's own modules: nothing to show the run with.
-        form.status.textContent = 'The page could not load its views of a result: press again to retry.';
+        form.showStatus('The page could not load its views of a result: press again to retry.');
         setState('ready');
       },
       showResult: (run, number) => showTheResult(run, number),
       showFailure(run, { targetText, toleranceText, byPattern, separator }) {
-        form.status.textContent = '';
+        form.showStatus('');
         const help = byPattern ? null : helpFor(run.failureText, targetText, toleranceText, separator);
         setState('failure');
         failure.show(run.failureText, help);
@@ -298,7 +262,7 @@ export function start(doc, pressWaiting) {
     if (run.pattern) shown.walk.pattern = run.pattern;
     state.shown = shown;
     result.showTheSummary(shown);
-    form.status.textContent = state.words.done(shown.walk.terms);
+    form.showStatus(state.words.done(shown.walk.terms));
     views.plot.describeThePlot(shown);
 
     const stillShown = () => number === state.presses && state.shown === shown;
@@ -319,7 +283,7 @@ export function start(doc, pressWaiting) {
     const steps = [
       () => {
         result.showTheWords(shown);
-        form.status.textContent = state.words.done(shown.walk.terms);
+        form.showStatus(state.words.done(shown.walk.terms));
       },
       () => shown.firstPage && views.series.findTheWholeSeries(shown),
       afterNextPaint, // the typeset lines laid out by the browser, not by the table's measuring
@@ -362,15 +326,11 @@ export function start(doc, pressWaiting) {
   // Start-up
 
   window.addEventListener('languagechange', followReaderLanguage);
-  form.language.addEventListener('change', chooseLanguage);
+  form.bindLanguageChoice(chooseLanguage);
   window.addEventListener('hashchange', pressFromTheAddress);
-  form.copyLink.addEventListener('click', copyTheLink);
-  form.form.addEventListener('focusin', warmUp.fetchTheLibraries);
-  form.form.addEventListener('pointerdown', warmUp.fetchTheLibraries);
-  form.form.addEventListener('submit', (event) => {
-    event.preventDefault();
-    press();
-  });
+  form.bindCopyLink(copyTheLink);
+  form.bindFirstUse(warmUp.fetchTheLibraries);
+  form.bindPress(() => press());
   state.languageRead = new Promise((resolve) => setTimeout(resolve, 0)).then(followReaderLanguage);
   loadTheCore();
   if (pressWaiting && state.calculation) press();

@@ -27,7 +27,11 @@ export function createThePlayControl(doc, state, plots) {
     const term = Math.max(1, shown.drawn);
     const sum = shown.run.steps.sums[term - 1];
     const format = state.format;
-    return texts().position(format.count(term), format.count(shown.walk.terms), format.significant(sum, POSITION_DIGITS));
+    return texts().position(
+      format.count(term),
+      format.count(shown.walk.terms),
+      format.significant(sum, POSITION_DIGITS),
+    );
   }
 
   function togglePlay() {

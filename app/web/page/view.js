@@ -1,7 +1,9 @@
-// The form's elements, looked up when the page starts (form.js and page.js),
-// not when this module is imported; and two helpers that let the browser
-// work between the page's steps.
+// The form's view and the page's frame, made when the page starts (form.js
+// and page.js), not when this module is imported; and two helpers that let
+// the browser work between the page's steps.
 
+// The form's elements (form.js takes the form, the button and the status
+// line from here before page.js has come).
 export function theFormElements(doc) {
   const $ = (id) => doc.getElementById(id);
   return {
@@ -17,6 +19,113 @@ export function theFormElements(doc) {
     language: $('language'),
     copyLink: $('copy-link'),
     linkCopied: $('link-copied'),
+  };
+}
+
+// The form: the two boxes, the button, the status line and the progress
+// bar, the notes under the boxes, the starting points, the language switch
+// and "Copy link". It shows what it is given and hands the reader's actions
+// to the handlers bound.
+export function createTheForm(doc) {
+  const elements = theFormElements(doc);
+  return {
+    texts: () => ({ target: elements.target.value, tolerance: elements.tolerance.value }),
+    setTexts(target, tolerance) {
+      elements.target.value = target;
+      elements.tolerance.value = tolerance;
+    },
+    // A status of the page's own (the loading text goes with it).
+    showStatus(text) {
+      delete elements.status.dataset.text;
+      elements.status.textContent = text;
+    },
+    // The same text again, set only when it differs, so that the live
+    // region does not say it twice.
+    keepTheStatus(text) {
+      if (elements.status.textContent !== text) elements.status.textContent = text;
+    },
+    // The loading text goes, unless a press has put its own there meanwhile.
+    clearTheLoadingStatus() {
+      if (elements.status.dataset.text === 'loading') this.showStatus('');
+    },
+    showProgress(shown) {
+      elements.progress.hidden = !shown;
+    },
+    takeNoPress() {
+      elements.calculate.disabled = true;
+      elements.progress.hidden = true;
+    },
+    showTheNotes(separatorNote, reach) {
+      elements.separatorNote.textContent = separatorNote;
+      elements.reach.textContent = reach;
+    },
+    showTheReach(text) {
+      elements.reach.textContent = text;
+    },
+    // Links that fill the boxes and press: [{href, text, press}].
+    showTheStartingPoints(points) {
+      const parts = [];
+      points.forEach(({ href, text, press }, at) => {
+        const link = doc.createElement('a');
+        link.href = href;
+        link.textContent = text;
+        link.addEventListener('click', (event) => {
+          event.preventDefault();
+          press();
+        });
+        parts.push(...(at > 0 ? [' · ', link] : [link]));
+      });
+      elements.startingPoints.replaceChildren(...parts);
+    },
+    showTheLanguage(language) {
+      elements.language.value = language;
+    },
+    chosenLanguage: () => elements.language.value,
+    showLinkCopied(text) {
+      elements.linkCopied.textContent = text;
+    },
+    bindPress(handler) {
+      elements.form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        handler();
+      });
+    },
+    // The reader's first use of the form: a box or the button gets the
+    // focus or the pointer.
+    bindFirstUse(handler) {
+      elements.form.addEventListener('focusin', handler);
+      elements.form.addEventListener('pointerdown', handler);
+    },
+    bindLanguageChoice(handler) {
+      elements.language.addEventListener('change', handler);
+    },
+    bindCopyLink(handler) {
+      elements.copyLink.addEventListener('click', handler);
+    },
+  };
+}
+
+// The page around the views: its state and language on the html element,
+// and the texts the markup names by key (data-text, data-text-aria-label).
+export function createThePageFrame(doc) {
+  const root = doc.documentElement;
+  return {
+    setState(name) {
+      root.dataset.state = name;
+    },
+    coreIsReady() {
+      root.dataset.core = 'ready';
+    },
+    showTheTexts(language, texts) {
+      root.lang = language;
+      for (const element of doc.querySelectorAll('[data-text]')) {
+        const text = texts[element.dataset.text];
+        if (typeof text === 'string') element.textContent = text;
+      }
+      for (const element of doc.querySelectorAll('[data-text-aria-label]')) {
+        element.setAttribute('aria-label', texts[element.dataset.textAriaLabel]);
+      }
+    },
   };
 }
 

@@ -145,7 +145,8 @@ export function createTheWarmUp(doc, state, form, result) {
   // out of sight (the first costs the browser several times what the ones
   // after it do), unless a result is being shown by then.
   function applyTheTypesetterStyleAhead() {
-    if (form.target.value.length + form.tolerance.value.length > LONGEST_TEXTS_TO_LAY_OUT_AGAIN) return;
+    const { target, tolerance } = form.texts();
+    if (target.length + tolerance.length > LONGEST_TEXTS_TO_LAY_OUT_AGAIN) return;
     libraries
       .typesetter()
       .then(() => doc.fonts.load('1em KaTeX_Main'))
