@@ -135,7 +135,7 @@ export function createThePatternView(doc, state, press) {
     }
     const exact = exactLimitText(pattern.positiveTerms, pattern.negativeTerms);
     const rows = words.pattern.resultRows(pattern, exact, run.limit, run.distance, run.predictedDistance);
-    parts.rows.replaceChildren(...descriptionGroups(rows));
+    parts.rows.replaceChildren(...descriptionGroups(doc, rows));
     parts.agreement.textContent = words.pattern.agreement(agreementOf(run.distance, run.predictedDistance).ratio);
   }
 
