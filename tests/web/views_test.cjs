@@ -483,7 +483,13 @@ test('playing: the position announced when it ends or stops, never during; reduc
       const finalSum = point((await dataset(page, '#plot')).lastPoint).value.toPrecision(12);
       assert.equal(
         await page.textContent('#play-announcement'),
-        'The walk has been played to the end: term ' + grouped(terms) + ' of ' + grouped(terms) + ', sum ' + finalSum + '.',
+        'The walk has been played to the end: term ' +
+          grouped(terms) +
+          ' of ' +
+          grouped(terms) +
+          ', sum ' +
+          finalSum +
+          '.',
       );
     } finally {
       await browser.close();
