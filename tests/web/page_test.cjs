@@ -485,7 +485,7 @@ test('the worst case (0.5, 1e-13): the plot drawn, the series a page of lines at
     await page.fill('#tepsilon', '1e-13');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
-    const terms = Number((await page.textContent('#counters dd')).split(' ')[0]);
+    const terms = Number((await page.textContent('#counters dd')).split(' ')[0].replace(/\u202f/g, ''));
     assert.ok(terms > 80000, 'the worst case wrote ' + terms + ' terms');
     assert.equal(await page.getAttribute('#plot', 'data-drawn-terms'), String(terms));
     // The line of the partial sums is on the canvas in its colour.

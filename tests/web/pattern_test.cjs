@@ -68,6 +68,12 @@ async function runPattern(page, p, q) {
   await page.waitForSelector('html[data-state="result"], html[data-state="failure"]', { timeout: 60000 });
 }
 
+// A number as the page writes it (one minus sign "−", counts grouped by
+// narrow no-break spaces), read back.
+function pageNumber(text) {
+  return Number(text.replaceAll('\u2212', '-').replaceAll('\u202f', ''));
+}
+
 // The rows beside the result as {name: value}.
 async function patternRows(page) {
   return page.$$eval('#pattern-rows div', (groups) =>
@@ -108,7 +114,7 @@ test('a run by pattern gives the native files, and the views are drawn against t
         const rows = await patternRows(page);
         assert.equal(rows.length, 4);
         assert.equal(rows[0][1].split(' ')[0], row.p + ':' + row.q);
-        const limit = Number(rows[1][1].split(' = ').pop());
+        const limit = pageNumber(rows[1][1].split(' = ').pop());
         const theory = Math.LN2 + 0.5 * Math.log(Number(row.p) / Number(row.q));
         assert.ok(Math.abs(limit - theory) < 1e-15, 'limit ' + limit + ' against ' + theory);
 
@@ -119,8 +125,8 @@ test('a run by pattern gives the native files, and the views are drawn against t
         const last = point(sums.lastPoint);
         assert.equal(point(distances.lastPoint).value, Math.abs(last.value - limit));
         assert.equal(point(distances.firstPoint).value, Math.abs(1 - limit));
-        const distance = Number(rows[2][1]);
-        const predicted = Number(rows[3][1]);
+        const distance = pageNumber(rows[2][1]);
+        const predicted = pageNumber(rows[3][1]);
         assert.ok(Math.abs(distance - (last.value - limit)) <= 1e-5 * Math.abs(distance), rows[2][1]);
         assert.ok(Math.abs(distance / predicted - 1) < 0.01, 'distance ' + distance + ', predicted ' + predicted);
         assert.match(await page.textContent('#pattern-agreement'), /times the one the expansion/);

@@ -73,6 +73,8 @@ function readTheDocument(text) {
   return { displays, terms, signed, endSum: end ? end[1] : null };
 }
 
+// A count as the page writes it: grouped by threes with narrow no-break spaces.
+const grouped = (count) => String(count).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
 const dataset = (page, selector) => page.$eval(selector, (element) => ({ ...element.dataset }));
 
 function point(text) {
@@ -475,13 +477,19 @@ test('playing: the position announced when it ends or stops, never during; reduc
       await page.waitForFunction(() => Number(document.getElementById('plot').dataset.drawnTerms) > 20);
       assert.equal(await page.textContent('#play-announcement'), '', 'announced while playing');
       await page.click('#play');
-      assert.match(await page.textContent('#play-announcement'), /^Stopped at term \d+ of \d+, sum /);
+      assert.match(await page.textContent('#play-announcement'), /^Stopped at term [\d\u202f]+ of [\d\u202f]+, sum /);
       await page.click('#play');
       await page.waitForSelector('#play[aria-pressed="false"]', { timeout: 10000 });
       const finalSum = point((await dataset(page, '#plot')).lastPoint).value.toPrecision(12);
       assert.equal(
         await page.textContent('#play-announcement'),
-        'The walk has been played to the end: term ' + terms + ' of ' + terms + ', sum ' + finalSum + '.',
+        'The walk has been played to the end: term ' +
+          grouped(terms) +
+          ' of ' +
+          grouped(terms) +
+          ', sum ' +
+          finalSum +
+          '.',
       );
     } finally {
       await browser.close();

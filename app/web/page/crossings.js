@@ -47,3 +47,21 @@ export function visibleRows(scrollTop, viewHeight, rowHeight, count, spare = 8) 
   const last = Math.min(count, Math.ceil((scrollTop + viewHeight) / rowHeight) + spare);
   return { first: Math.min(first, last), last };
 }
+
+// How many of the sign changes lie between the terms from and to (from 1,
+// both included): those whose new run starts after `from`, up to `to`.
+export function changesBetween(changes, from, to) {
+  return lowerBound(changes.terms, to + 1) - lowerBound(changes.terms, from + 1);
+}
+
+// The first index whose value is not below `value` in a sorted list.
+function lowerBound(values, value) {
+  let low = 0;
+  let high = values.length;
+  while (low < high) {
+    const middle = (low + high) >> 1;
+    if (values[middle] < value) low = middle + 1;
+    else high = middle;
+  }
+  return low;
+}

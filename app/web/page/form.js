@@ -5,7 +5,9 @@
 // requests as this one, but the browser takes some milliseconds to fetch
 // them all over a handful of connections and to compile and run them: a
 // press made before page.js has started is kept, and made once it has.
-import { view } from './view.js';
+import { theFormElements } from './view.js';
+
+const view = theFormElements(document);
 
 let pressWaiting = false;
 
@@ -21,7 +23,7 @@ performance.mark('form-interactive');
 import('./page.js').then(
   (rest) => {
     view.form.removeEventListener('submit', keepThePress);
-    rest.start(pressWaiting);
+    rest.start(document, pressWaiting);
   },
   (error) => {
     // Without its own code the page can show nothing of a run.

@@ -21,8 +21,6 @@ export function decimalSeparatorOf(language) {
   return '.';
 }
 
-// A count with its digits grouped by threes with narrow spaces, which reads
-// the same whatever the reader's decimal separator.
-export function grouped(value) {
-  return String(value).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
-}
+// Counts are written by numbers.js (the name stays here for the modules
+// that import it from this one).
+export { grouped } from './numbers.js';

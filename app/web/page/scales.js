@@ -1,5 +1,5 @@
 // The arithmetic of the two plots: which terms a window shows, where its
-// ticks stand and how they are written, the distances to the target thinned
+// ticks stand (numbers.js writes them), the distances to the target thinned
 // for drawing, and where a played walk stands. Needs no page.
 
 const NICE_STEPS = [1, 2, 5];
@@ -22,16 +22,6 @@ function niceStep(span, most) {
     }
     power += 1;
   }
-}
-
-// A whole number of steps of mantissa·10^power, written exactly: "4e-14",
-// "-2e-14", "0", or "30" and "0.02" where that is shorter.
-function stepsText(count, { mantissa, power }) {
-  const digits = count * mantissa;
-  if (digits === 0) return '0';
-  if (power >= 0 && power <= 6) return String(digits * tenTo(power));
-  if (power < 0 && power >= -4) return (digits / tenTo(-power)).toFixed(-power);
-  return digits + 'e' + power;
 }
 
 // ---------------------------------------------------------------------------
@@ -73,49 +63,30 @@ function logTicks(low, high, most) {
   return ticks;
 }
 
-// A term number as the axis writes it: digits only, or with k for the
-// thousands where the room is short ("84k", "83.95k").
-export function termLabel(value, compact) {
-  if (!compact || value < 10000) return String(Math.round(value));
-  return String(Number((value / 1000).toFixed(2))) + 'k';
-}
-
 // ---------------------------------------------------------------------------
 // The value axes
 
 // Evenly spaced ticks from min to max, at most `most`. When the ticks need
 // more than `digits` decimals to tell apart (the swings of a long walk are
-// 1e-5 and less around the target), they are written as the distance from
-// `reference` instead ("+2e-14"), and `offset` is true: the axis then reads
-// "partial sum − target". Returns {values, labels, offset}.
+// 1e-5 and less around the target), they stand as distances from
+// `reference` instead, and `offset` is true: the axis then reads "partial
+// sum − target". Returns {values, counts, step, offset}: tick k is
+// (offset ? reference : 0) + counts[k]·step.mantissa·10^step.power, which
+// numbers.js writes.
 export function valueTicks(min, max, most, reference, digits = 6) {
   const step = niceStep(Math.max(max - min, Number.MIN_VALUE), Math.max(2, most));
   const size = step.mantissa * tenTo(step.power);
   const offset = step.power < -digits || Math.max(Math.abs(min), Math.abs(max)) / size > 1e7;
   const base = offset ? reference : 0;
   const values = [];
-  const labels = [];
+  const counts = [];
   const firstCount = Math.ceil((min - base) / size);
-  if (!Number.isSafeInteger(firstCount)) return { values, labels, offset };
+  if (!Number.isSafeInteger(firstCount)) return { values, counts, step, offset };
   for (let count = firstCount; base + count * size <= max + size * 1e-9 && values.length <= 4 * most; ++count) {
     values.push(base + count * size);
-    if (offset) {
-      labels.push(count > 0 ? '+' + stepsText(count, step) : stepsText(count, step).replace('-', '−'));
-    } else {
-      labels.push(plainText(count, step).replace('-', '−'));
-    }
+    counts.push(count);
   }
-  return { values, labels, offset };
-}
-
-// count·step written with the step's own decimals and no float noise.
-function plainText(count, { mantissa, power }) {
-  const digits = count * mantissa;
-  if (power >= 0) return String(digits * tenTo(power));
-  const decimals = -power;
-  const sign = digits < 0 ? '-' : '';
-  const text = String(Math.abs(digits)).padStart(decimals + 1, '0');
-  return sign + text.slice(0, text.length - decimals) + '.' + text.slice(text.length - decimals);
+  return { values, counts, step, offset };
 }
 
 // The range of the partial-sum view: the lowest and highest of the sums it
@@ -242,23 +213,31 @@ export function distanceRange(least, most, tolerance) {
   return [floor, Math.max(ceiling, floor * 10)];
 }
 
-// Ticks of the distance axis: the powers of ten from floor to ceiling (every
-// second, third, ... one when there are more than `most`), written "1e-14".
+// Ticks of the distance axis: the powers of ten from floor to ceiling
+// (every second, third, ... one when there are more than `most`), as
+// {values, powers}.
 export function distanceTicks(floor, ceiling, most) {
   const first = Math.round(Math.log10(floor));
   const last = Math.round(Math.log10(ceiling));
   const every = Math.max(1, Math.ceil((last - first + 1) / Math.max(1, most)));
   const values = [];
-  const labels = [];
+  const powers = [];
   for (let power = last; power >= first; power -= every) {
     values.unshift(tenTo(power));
-    labels.unshift(power === 0 ? '1' : '1e' + String(power).replace('-', '−'));
+    powers.unshift(power);
   }
-  return { values, labels };
+  return { values, powers };
 }
 
 // ---------------------------------------------------------------------------
 // The window of terms: panning and zooming on the logarithmic axis
+
+// The window of the whole walk: terms 1 to the last. A logarithmic axis
+// needs two different ends, so a walk of no term or of one spans 1 to 2, as
+// every window clampedWindow gives does.
+export function wholeWalkWindow(terms) {
+  return { from: 1, to: Math.max(terms, 2) };
+}
 
 // The window {from, to} within 1..terms, at least `narrowest` terms wide
 // (or all of them).

@@ -2,12 +2,11 @@
 // them written with the reader's decimal separator. The desktop's messages,
 // the window's labels ("Number", "epsilon", "Calculate !") and the files are
 // never among them. Needs no page.
-import { grouped } from './reader.js';
+import { grouped, numberText, roughlyText } from './numbers.js';
 import { viewTexts } from './view_texts.js';
 import { patternTexts } from './pattern_texts.js';
 
 export const LANGUAGES = ['en', 'de', 'pl'];
-export const LANGUAGE_NAMES = { en: 'English', de: 'Deutsch', pl: 'Polski' };
 
 // The page's language for the browser's list: the first whose primary
 // subtag the page has texts in, else English.
@@ -19,16 +18,9 @@ export function pageLanguageOf(languages) {
   return 'en';
 }
 
-// A double as its shortest text that reads back as the same double (what
-// String gives), with the reader's separator; '—' for no number.
-export function numberText(value, separator) {
-  return Number.isFinite(value) ? String(value).replace('.', separator) : '—';
-}
-
-// Six significant digits, for a distance.
-export function roughlyText(value, separator) {
-  return Number.isFinite(value) ? numberText(Number(value.toPrecision(6)), separator) : '—';
-}
+// The numbers in the texts are written by numbers.js (these two names stay
+// here for the modules that import them from this one).
+export { numberText, roughlyText };
 
 // Polish plural forms: one, a few (2-4, but not 12-14), many.
 function polishPlural(count, one, few, many) {
@@ -76,7 +68,7 @@ const ENGLISH = {
     return 'Numbers are read with ' + name + ' as the decimal separator (from ' + from + ').';
   },
   calculating: 'Calculating…',
-  done: (terms) => 'Done: ' + terms + ' terms written. The result is below.',
+  done: (terms) => 'Done: ' + grouped(terms) + ' terms written. The result is below.',
   coreFailed: (message) => 'The calculation core could not be loaded: ' + message,
   bytes: (count) => '(' + grouped(count) + ' bytes)',
   endings: {
@@ -88,19 +80,19 @@ const ENGLISH = {
   runLengths(lengths) {
     if (lengths.runs === 0) return 'no run';
     return (
-      lengths.runs +
+      grouped(lengths.runs) +
       (lengths.runs === 1 ? ' run' : ' runs') +
       ': longest ' +
-      lengths.longest +
+      grouped(lengths.longest) +
       ', shortest ' +
-      lengths.shortest +
+      grouped(lengths.shortest) +
       ', last ' +
-      lengths.last
+      grouped(lengths.last)
     );
   },
   counters: {
     terms: 'Terms written',
-    termsValue: (terms) => terms + ' (the summary counts ' + (terms + 1) + ')',
+    termsValue: (terms) => grouped(terms) + ' (the summary counts ' + grouped(terms + 1) + ')',
     positive: 'Positive terms used',
     negative: 'Negative terms used',
     crossings: 'Crossings of the target',
@@ -114,9 +106,9 @@ const ENGLISH = {
   },
   plot: (w) =>
     'The partial sums after each of the ' +
-    w.terms +
+    grouped(w.terms) +
     ' terms, on a logarithmic term axis from 1 to ' +
-    w.terms +
+    grouped(w.terms) +
     ', against the target ' +
     w.target +
     ' and the band ' +
@@ -126,7 +118,7 @@ const ENGLISH = {
     '. The sums start at ' +
     w.firstSum +
     ', cross the target ' +
-    w.crossings +
+    grouped(w.crossings) +
     (w.crossings === 1 ? ' time' : ' times') +
     ' and end at ' +
     w.finalSum +
@@ -225,7 +217,7 @@ const GERMAN = {
     return 'Zahlen werden mit ' + name + ' als Dezimaltrennzeichen gelesen (' + from + ').';
   },
   calculating: 'Rechnet…',
-  done: (terms) => 'Fertig: ' + terms + ' Glieder geschrieben. Das Ergebnis steht unten.',
+  done: (terms) => 'Fertig: ' + grouped(terms) + ' Glieder geschrieben. Das Ergebnis steht unten.',
   coreFailed: (message) => 'Der Rechenkern konnte nicht geladen werden: ' + message,
   bytes: (count) => '(' + grouped(count) + ' Bytes)',
   endings: {
@@ -237,19 +229,19 @@ const GERMAN = {
   runLengths(lengths) {
     if (lengths.runs === 0) return 'kein Lauf';
     return (
-      lengths.runs +
+      grouped(lengths.runs) +
       (lengths.runs === 1 ? ' Lauf' : ' Läufe') +
       ': längster ' +
-      lengths.longest +
+      grouped(lengths.longest) +
       ', kürzester ' +
-      lengths.shortest +
+      grouped(lengths.shortest) +
       ', letzter ' +
-      lengths.last
+      grouped(lengths.last)
     );
   },
   counters: {
     terms: 'Geschriebene Glieder',
-    termsValue: (terms) => terms + ' (die Zusammenfassung zählt ' + (terms + 1) + ')',
+    termsValue: (terms) => grouped(terms) + ' (die Zusammenfassung zählt ' + grouped(terms + 1) + ')',
     positive: 'Verwendete positive Glieder',
     negative: 'Verwendete negative Glieder',
     crossings: 'Überquerungen des Ziels',
@@ -263,9 +255,9 @@ const GERMAN = {
   },
   plot: (w) =>
     'Die Partialsummen nach jedem der ' +
-    w.terms +
+    grouped(w.terms) +
     ' Glieder, auf einer logarithmischen Achse von 1 bis ' +
-    w.terms +
+    grouped(w.terms) +
     ', gegen das Ziel ' +
     w.target +
     ' und das Band ' +
@@ -275,7 +267,7 @@ const GERMAN = {
     '. Die Summen beginnen bei ' +
     w.firstSum +
     ', überqueren das Ziel ' +
-    w.crossings +
+    grouped(w.crossings) +
     '-mal und enden bei ' +
     w.finalSum +
     ', ' +
@@ -370,7 +362,11 @@ const POLISH = {
   },
   calculating: 'Obliczanie…',
   done: (terms) =>
-    'Gotowe: zapisano ' + terms + ' ' + polishPlural(terms, 'wyraz', 'wyrazy', 'wyrazów') + '. Wynik jest poniżej.',
+    'Gotowe: zapisano ' +
+    grouped(terms) +
+    ' ' +
+    polishPlural(terms, 'wyraz', 'wyrazy', 'wyrazów') +
+    '. Wynik jest poniżej.',
   coreFailed: (message) => 'Nie udało się załadować rdzenia obliczeń: ' + message,
   bytes: (count) => '(' + grouped(count) + ' ' + polishPlural(count, 'bajt', 'bajty', 'bajtów') + ')',
   endings: {
@@ -382,20 +378,20 @@ const POLISH = {
   runLengths(lengths) {
     if (lengths.runs === 0) return 'brak serii';
     return (
-      lengths.runs +
+      grouped(lengths.runs) +
       ' ' +
       polishPlural(lengths.runs, 'seria', 'serie', 'serii') +
       ': najdłuższa ' +
-      lengths.longest +
+      grouped(lengths.longest) +
       ', najkrótsza ' +
-      lengths.shortest +
+      grouped(lengths.shortest) +
       ', ostatnia ' +
-      lengths.last
+      grouped(lengths.last)
     );
   },
   counters: {
     terms: 'Zapisane wyrazy',
-    termsValue: (terms) => terms + ' (podsumowanie liczy ' + (terms + 1) + ')',
+    termsValue: (terms) => grouped(terms) + ' (podsumowanie liczy ' + grouped(terms + 1) + ')',
     positive: 'Użyte wyrazy dodatnie',
     negative: 'Użyte wyrazy ujemne',
     crossings: 'Przejścia przez cel',
@@ -409,9 +405,9 @@ const POLISH = {
   },
   plot: (w) =>
     'Sumy częściowe po każdym z ' +
-    w.terms +
+    grouped(w.terms) +
     ' wyrazów, na logarytmicznej osi od 1 do ' +
-    w.terms +
+    grouped(w.terms) +
     ', wobec celu ' +
     w.target +
     ' i pasma ' +
@@ -421,7 +417,7 @@ const POLISH = {
     '. Sumy zaczynają się od ' +
     w.firstSum +
     ', przechodzą przez cel ' +
-    w.crossings +
+    grouped(w.crossings) +
     ' ' +
     polishPlural(w.crossings, 'raz', 'razy', 'razy') +
     ' i kończą na ' +
@@ -514,9 +510,9 @@ export function wordsFor(language, separator) {
       const c = walk.pattern ? { ...table.counters, crossings: pattern.crossings } : table.counters;
       return [
         [c.terms, c.termsValue(walk.terms)],
-        [c.positive, String(walk.positive)],
-        [c.negative, String(walk.negative)],
-        [c.crossings, String(walk.crossings)],
+        [c.positive, grouped(walk.positive)],
+        [c.negative, grouped(walk.negative)],
+        [c.crossings, grouped(walk.crossings)],
         [c.positiveRuns, table.runLengths(walk.positiveRuns)],
         [c.negativeRuns, table.runLengths(walk.negativeRuns)],
         [c.finalSum, number(walk.finalSum)],

@@ -1,58 +1,133 @@
-// The page's elements and what is on screen, shared by the page's modules.
+// The form's view and the page's frame, made when the page starts (form.js
+// and page.js), not when this module is imported; and two helpers that let
+// the browser work between the page's steps.
 
-const $ = (id) => document.getElementById(id);
+// The form's elements (form.js takes the form, the button and the status
+// line from here before page.js has come).
+export function theFormElements(doc) {
+  const $ = (id) => doc.getElementById(id);
+  return {
+    form: $('form'),
+    target: $('tr'),
+    tolerance: $('tepsilon'),
+    calculate: $('calculate'),
+    status: $('status'),
+    progress: $('progress'),
+    separatorNote: $('separator-note'),
+    reach: $('reach'),
+    startingPoints: $('starting-points'),
+    language: $('language'),
+    copyLink: $('copy-link'),
+    linkCopied: $('link-copied'),
+  };
+}
 
-export const view = {
-  form: $('form'),
-  target: $('tr'),
-  tolerance: $('tepsilon'),
-  calculate: $('calculate'),
-  status: $('status'),
-  progress: $('progress'),
-  separatorNote: $('separator-note'),
-  reach: $('reach'),
-  startingPoints: $('starting-points'),
-  language: $('language'),
-  copyLink: $('copy-link'),
-  linkCopied: $('link-copied'),
-  explanations: $('explanations'),
-  failureHelp: $('failure-help'),
-  result: $('result'),
-  summary: $('summary'),
-  downloadTex: $('download-tex'),
-  downloadTxt: $('download-txt'),
-  sizeTex: $('size-tex'),
-  sizeTxt: $('size-txt'),
-  counters: $('counters'),
-  plot: $('plot'),
-  plotText: $('plot-text'),
-  play: $('play'),
-  speed: $('speed'),
-  playPosition: $('play-position'),
-  zoomEnd: $('zoom-end'),
-  zoomReset: $('zoom-reset'),
-  series: $('series'),
-  more: $('more'),
-  failure: $('failure'),
-  failureText: $('failure-text'),
-  failureOk: $('failure-ok'),
-};
+// The form: the two boxes, the button, the status line and the progress
+// bar, the notes under the boxes, the starting points, the language switch
+// and "Copy link". It shows what it is given and hands the reader's actions
+// to the handlers bound.
+export function createTheForm(doc) {
+  const elements = theFormElements(doc);
+  return {
+    texts: () => ({ target: elements.target.value, tolerance: elements.tolerance.value }),
+    setTexts(target, tolerance) {
+      elements.target.value = target;
+      elements.tolerance.value = tolerance;
+    },
+    // A status of the page's own (the loading text goes with it).
+    showStatus(text) {
+      delete elements.status.dataset.text;
+      elements.status.textContent = text;
+    },
+    // The same text again, set only when it differs, so that the live
+    // region does not say it twice.
+    keepTheStatus(text) {
+      if (elements.status.textContent !== text) elements.status.textContent = text;
+    },
+    // The loading text goes, unless a press has put its own there meanwhile.
+    clearTheLoadingStatus() {
+      if (elements.status.dataset.text === 'loading') this.showStatus('');
+    },
+    showProgress(shown) {
+      elements.progress.hidden = !shown;
+    },
+    takeNoPress() {
+      elements.calculate.disabled = true;
+      elements.progress.hidden = true;
+    },
+    showTheNotes(separatorNote, reach) {
+      elements.separatorNote.textContent = separatorNote;
+      elements.reach.textContent = reach;
+    },
+    showTheReach(text) {
+      elements.reach.textContent = text;
+    },
+    // Links that fill the boxes and press: [{href, text, press}].
+    showTheStartingPoints(points) {
+      const parts = [];
+      points.forEach(({ href, text, press }, at) => {
+        const link = doc.createElement('a');
+        link.href = href;
+        link.textContent = text;
+        link.addEventListener('click', (event) => {
+          event.preventDefault();
+          press();
+        });
+        parts.push(...(at > 0 ? [' · ', link] : [link]));
+      });
+      elements.startingPoints.replaceChildren(...parts);
+    },
+    showTheLanguage(language) {
+      elements.language.value = language;
+    },
+    chosenLanguage: () => elements.language.value,
+    showLinkCopied(text) {
+      elements.linkCopied.textContent = text;
+    },
+    bindPress(handler) {
+      elements.form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        handler();
+      });
+    },
+    // The reader's first use of the form: a box or the button gets the
+    // focus or the pointer.
+    bindFirstUse(handler) {
+      elements.form.addEventListener('focusin', handler);
+      elements.form.addEventListener('pointerdown', handler);
+    },
+    bindLanguageChoice(handler) {
+      elements.language.addEventListener('change', handler);
+    },
+    bindCopyLink(handler) {
+      elements.copyLink.addEventListener('click', handler);
+    },
+  };
+}
 
-export const page = {
-  calculation: null, // the core in its worker, once loaded
-  largestReachableMagnitude: NaN,
-  presses: 0, // the number of the latest press; an earlier one's result is not shown
-  separator: '.',
-  language: '', // the browser's first language, which gives the separator
-  words: null, // the page's texts in its language (texts.js wordsFor)
-  languageRead: null, // resolves once the reader's language and separator are read, after start-up
-  failure: null, // the failure shown: {text, help}
-  offlineCopy: null, // the service worker's registration, once asked for
-  libraries: { plot: null, typesetterScript: null, typesetter: null, asked: false }, // loaded when the form is first used
-  resultLaidOut: false, // the result's section laid out once out of sight, before the first result
-  shown: null, // what is on screen of the last good run: {run, walk, urls, ...each view's own}
-  focusBeforeFailure: null,
-};
+// The page around the views: its state and language on the html element,
+// and the texts the markup names by key (data-text, data-text-aria-label).
+export function createThePageFrame(doc) {
+  const root = doc.documentElement;
+  return {
+    setState(name) {
+      root.dataset.state = name;
+    },
+    coreIsReady() {
+      root.dataset.core = 'ready';
+    },
+    showTheTexts(language, texts) {
+      root.lang = language;
+      for (const element of doc.querySelectorAll('[data-text]')) {
+        const text = texts[element.dataset.text];
+        if (typeof text === 'string') element.textContent = text;
+      }
+      for (const element of doc.querySelectorAll('[data-text-aria-label]')) {
+        element.setAttribute('aria-label', texts[element.dataset.textAriaLabel]);
+      }
+    },
+  };
+}
 
 // Lets the browser paint once (the cleared result, the status) before the
 // run holds the thread; the timeout covers a page whose frames are paused.

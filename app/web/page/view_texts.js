@@ -1,8 +1,6 @@
 // The texts of the plots, the table of sign changes, the played walk and the
 // series window, in English, German and Polish, chosen by the page's
-// language (the lang of the html element). Numbers in them are written with
-// the reader's decimal separator. Needs no page, but for
-// whenTheLanguageIsSet, which watches the page's language.
+// language (the page's state hands it to the views). Needs no page.
 
 const TEXTS = {
   en: {
@@ -344,22 +342,6 @@ export function whenTheLanguageIsSet(rewrite) {
 // The languages there are texts for.
 export const VIEW_LANGUAGES = Object.keys(TEXTS);
 
-// A number as the page's own texts write it: the shortest text that reads
-// back as the same double, with the reader's decimal separator and a true
-// minus sign.
-export function readerNumber(value, separator) {
-  if (!Number.isFinite(value)) return '—';
-  return String(value).replace('.', separator).replaceAll('-', '−');
-}
-
-// A number rounded to `digits` significant digits for the captions, written
-// as readerNumber writes it.
-export function roughNumber(value, separator, digits = 3) {
-  if (!Number.isFinite(value)) return '—';
-  return readerNumber(Number(value.toPrecision(digits)), separator);
-}
-
-// A count with its digits grouped by threes with narrow spaces.
-export function groupedCount(value) {
-  return String(value).replace(/\B(?=(\d{3})+(?!\d))/g, '\u202f');
-}
+// The numbers in the views' texts are written by numbers.js (these names
+// stay here for the modules that import them from this one).
+export { readerNumber, roughNumber, groupedCount } from './numbers.js';

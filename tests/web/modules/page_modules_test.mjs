@@ -6,7 +6,7 @@ import { test } from 'node:test';
 
 import { readerLanguage, decimalSeparatorOf, grouped } from '../../../app/web/page/reader.js';
 import { describeTheWalk } from '../../../app/web/page/walk.js';
-import { thinnedSums } from '../../../app/web/page/thinning.js';
+import { thinnedSums } from './thinning.mjs';
 import { displaysOf, readDisplay } from '../../../app/web/page/lines.js';
 import { ENDING_TEXTS, shortenedForTheDialog } from '../../../app/web/page/texts.js';
 
@@ -360,8 +360,8 @@ test("the page's languages: chosen from the browser's list, every text in each, 
     const cases = [
       [1.618033989, ',', '1,618033989'],
       [1.618033989 + 0.001, '.', '1.6190339889999998'],
-      [8.97e-15, ',', '8,97e-15'],
-      [-0.5, ',', '-0,5'],
+      [8.97e-15, ',', '8,97e−15'],
+      [-0.5, ',', '−0,5'],
       [10, ',', '10'],
       [NaN, ',', '—'],
       [Infinity, '.', '—'],
@@ -392,7 +392,7 @@ test("the page's languages: chosen from the browser's list, every text in each, 
       assert.equal(words.counterRows(walk).length, english.counterRows(walk).length);
       for (const [name, value] of words.counterRows(walk)) assert.ok(name && value, language + ': ' + name);
       assert.ok(
-        words.plotDescription(walk).includes('-1,618033989 ± 0,001'),
+        words.plotDescription(walk).includes('−1,618033989 ± 0,001'),
         language + ': ' + words.plotDescription(walk),
       );
       assert.ok(!/\d\.\d/.test(words.plotDescription(walk)), language + ': a point in ' + words.plotDescription(walk));

@@ -174,7 +174,7 @@ test('the pattern texts in every language of the page', async (t) => {
       assert.equal(rows.length, 4);
       assert.ok(rows[0][1].startsWith('2:1 ('));
       assert.equal(rows[1][1], '3/2 · ln 2 = ' + (language === 'en' ? '1.0397207708399179' : '1,0397207708399179'));
-      assert.equal(rows[2][1], language === 'en' ? '-0.0000025' : '-0,0000025');
+      assert.equal(rows[2][1], language === 'en' ? '−0.0000025' : '−0,0000025');
       assert.ok(words.pattern.agreement(1.00004).includes(language === 'en' ? '1.00004' : '1,00004'));
       assert.notEqual(words.pattern.agreement(NaN), words.pattern.agreement(1));
     });

@@ -6,7 +6,6 @@ import { test } from 'node:test';
 
 import {
   termTicks,
-  termLabel,
   valueTicks,
   sumRange,
   thinnedWalk,
@@ -18,9 +17,10 @@ import {
   zoomedWindow,
   playedTerms,
 } from '../../../app/web/page/scales.js';
-import { thinnedSums } from '../../../app/web/page/thinning.js';
+import { thinnedSums } from './thinning.mjs';
 import { signChanges, changesAsCsv, visibleRows } from '../../../app/web/page/crossings.js';
 import { firstTerms, displayOfTerm, pageAt } from '../../../app/web/page/series_window.js';
+import { numberFormat } from '../../../app/web/page/numbers.js';
 
 test('the term axis has numbers at every zoom', async (t) => {
   const cases = [
@@ -59,13 +59,6 @@ test('the term axis has numbers at every zoom', async (t) => {
         assert.ok(tick >= Math.floor(from) && tick <= Math.ceil(to), from + '..' + to + ': ' + tick);
     }
   });
-  await t.test('compact labels', () => {
-    assert.deepEqual(
-      [10, 9999, 84000, 83950, 94054].map((value) => termLabel(value, true)),
-      ['10', '9999', '84k', '83.95k', '94.05k'],
-    );
-    assert.equal(termLabel(84000, false), '84000');
-  });
 });
 
 test('the value axis: plain ticks, or the distance from the target when the swings are tiny', async (t) => {
@@ -94,7 +87,7 @@ test('the value axis: plain ticks, or the distance from the target when the swin
       max: 0.5 + 2e-13,
       most: 5,
       reference: 0.5,
-      labels: ['−2e-13', '−1e-13', '0', '+1e-13', '+2e-13'],
+      labels: ['−2e−13', '−1e−13', '0', '+1e−13', '+2e−13'],
       offset: true,
     },
     {
@@ -110,9 +103,9 @@ test('the value axis: plain ticks, or the distance from the target when the swin
   for (const c of cases) {
     await t.test(c.name, () => {
       const ticks = valueTicks(c.min, c.max, c.most, c.reference);
-      assert.deepEqual(ticks.labels, c.labels);
+      assert.deepEqual(numberFormat('.').valueLabels(ticks), c.labels);
       assert.equal(ticks.offset, c.offset);
-      assert.equal(ticks.values.length, ticks.labels.length);
+      assert.equal(ticks.values.length, ticks.counts.length);
       for (const value of ticks.values) assert.ok(value >= c.min - 1e-15 && value <= c.max + 1e-15, String(value));
     });
   }
@@ -194,9 +187,13 @@ test('the distance axis: whole decades from below the least distance or epsilon'
   assert.deepEqual(distanceRange(3e-15, 0.4, 1e-13), [1e-16, 1]);
   assert.deepEqual(distanceRange(null, 0.4, 1e-13), [1e-14, 1]);
   assert.deepEqual(distanceRange(2e-3, 0.9, 1e-3), [1e-4, 1]);
-  assert.deepEqual(distanceTicks(1e-16, 1, 20).labels.slice(-3), ['1e−2', '1e−1', '1']);
+  assert.deepEqual(distanceTicks(1e-16, 1, 20).powers.slice(-3), [-2, -1, 0]);
   const few = distanceTicks(1e-16, 1, 6);
-  assert.ok(few.values.length <= 6 && few.labels.at(-1) === '1', few.labels.join(' '));
+  assert.ok(few.values.length <= 6 && few.powers.at(-1) === 0, few.powers.join(' '));
+  assert.deepEqual(
+    few.values,
+    few.powers.map((power) => Number('1e' + power)),
+  );
 });
 
 test('panning and zooming the window of terms', async (t) => {

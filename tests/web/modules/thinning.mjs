@@ -1,4 +1,5 @@
-// The partial sums the plot draws for a window of terms. Needs no page.
+// The partial sums a plot of a window of terms needs, picked the simple way:
+// the reference the thinning of scales.js (thinnedWalk) is checked against.
 
 // Of the terms from..to of the window among the first `drawn` ones, at most
 // four sums a pixel column of the (logarithmic) term axis: the first, the
