@@ -20,7 +20,7 @@ using run_internal::kHoldsBlocksThroughTheWalk;
 using run_internal::NoWatcher;
 
 template <class Watcher>
-void RunWatchedBy(double typedTarget, double tolerance, Watcher& watcher) {
+WalkResult RunWatchedBy(double typedTarget, double tolerance, Watcher& watcher) {
     // Comparing a NaN is an invalid operation; a negative zero is not below zero.
     if (std::isnan(typedTarget)) throw EInvalidOp();
     const bool signFlag = typedTarget < 0;
@@ -51,17 +51,18 @@ void RunWatchedBy(double typedTarget, double tolerance, Watcher& watcher) {
     summary.CreateText(kSummaryName);
     WriteSummaryLine(summary, target, result.runningSum, result.termCount);
     summary.CloseText();
+    return result;
 }
 
 }  // namespace
 
-void RunCalculation(double typedTarget, double tolerance) {
+WalkResult RunCalculation(double typedTarget, double tolerance) {
     NoWatcher nobody;
-    RunWatchedBy(typedTarget, tolerance, nobody);
+    return RunWatchedBy(typedTarget, tolerance, nobody);
 }
 
-void RunCalculation(double typedTarget, double tolerance, WalkWatcher& watcher) {
-    RunWatchedBy(typedTarget, tolerance, watcher);
+WalkResult RunCalculation(double typedTarget, double tolerance, WalkWatcher& watcher) {
+    return RunWatchedBy(typedTarget, tolerance, watcher);
 }
 
 }  // namespace rs

@@ -35,10 +35,13 @@ protected:
 // Performs one run. The typed target is passed with its sign. Failures leave
 // as the exceptions of platform/failures.h at the point where they happen;
 // an output file that is open then keeps only its whole 128-byte blocks.
-void RunCalculation(double typedTarget, double tolerance);
+// Gives back where the walk ended, as a run by pattern does (the summary's
+// term count and final sum among it); the windows ignore it: the two files
+// are their whole result.
+WalkResult RunCalculation(double typedTarget, double tolerance);
 
 // The same run, told to a watcher as it goes. A failure while the walk is
 // written leaves the watcher with the terms before the failing piece.
-void RunCalculation(double typedTarget, double tolerance, WalkWatcher& watcher);
+WalkResult RunCalculation(double typedTarget, double tolerance, WalkWatcher& watcher);
 
 }  // namespace rs

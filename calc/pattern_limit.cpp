@@ -270,19 +270,19 @@ double HalfLogarithmOfRatio(std::uint32_t a, std::uint32_t b) {
 }
 
 double PatternLimit(Pattern pattern) {
-    return HalfLogarithmOfRatio(4 * static_cast<std::uint32_t>(pattern.positiveTerms),
-                                static_cast<std::uint32_t>(pattern.negativeTerms));
+    return HalfLogarithmOfRatio(4 * static_cast<std::uint32_t>(pattern.PositiveTerms()),
+                                static_cast<std::uint32_t>(pattern.NegativeTerms()));
 }
 
 double PredictedDistance(Pattern pattern, std::int32_t positiveTermsUsed, std::int32_t negativeTermsUsed) {
-    if (!IsAllowedPattern(pattern) || positiveTermsUsed < 1 || negativeTermsUsed < 1 ||
-        positiveTermsUsed > kMostTermsOfASide || negativeTermsUsed > kMostTermsOfASide) {
+    if (positiveTermsUsed < 1 || negativeTermsUsed < 1 || positiveTermsUsed > kMostTermsOfASide ||
+        negativeTermsUsed > kMostTermsOfASide) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     const std::uint64_t p = static_cast<std::uint64_t>(positiveTermsUsed);
     const std::uint64_t m = static_cast<std::uint64_t>(negativeTermsUsed);
-    const Extended logarithm(HalfLogarithmOfRatio(static_cast<std::uint32_t>(p * pattern.negativeTerms),
-                                                  static_cast<std::uint32_t>(m * pattern.positiveTerms)));
+    const Extended logarithm(HalfLogarithmOfRatio(static_cast<std::uint32_t>(p * pattern.NegativeTerms()),
+                                                  static_cast<std::uint32_t>(m * pattern.PositiveTerms())));
     const Extended p2(p * p);
     const Extended m2(m * m);
     const Extended one(std::int32_t{1});

@@ -1,5 +1,6 @@
 #include "calc/pattern_run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "output/documents.h"
 #include "output/text_file.h"
 #include "platform/arithmetic/extended.h"
-#include "platform/failures.h"
 
 namespace rs {
 namespace {
@@ -21,16 +21,16 @@ using walk_internal::kIndexLimit;
 
 static_assert(kIndexLimit / 2 == kMostTermsOfASide, "each side has the terms up to the index limit");
 
-// A whole number from 1 to 1000 written with digits alone; nothing otherwise.
-std::optional<std::int32_t> ReadBlockLength(std::string_view digits) {
+// The whole number that digits alone write, the first past kLongestBlock
+// standing for every larger one (so that a long text cannot overflow);
+// nothing when the text is empty or holds anything but digits.
+std::optional<std::int32_t> ReadDigits(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
     std::int32_t value = 0;
     for (const char digit : digits) {
         if (digit < '0' || digit > '9') return std::nullopt;
-        value = 10 * value + (digit - '0');
-        if (value > kLongestBlock) return std::nullopt;  // also keeps a long text from overflowing
+        value = std::min(10 * value + (digit - '0'), kLongestBlock + 1);
     }
-    if (value < kShortestBlock) return std::nullopt;
     return value;
 }
 
@@ -46,17 +46,13 @@ public:
     WalkResult Run() {
         while (TakePositiveBlock() && TakeNegativeBlock()) {
         }
-        return {runningSum_, (positiveIndex_ + negativeIndex_) / 2, ending_};
+        return WalkResultAt(runningSum_, positiveIndex_, negativeIndex_, ending_);
     }
-
-    // The indices point at the next term of each sign: 1 + 2P and 2 + 2M.
-    std::int32_t PositiveTermsUsed() const { return (positiveIndex_ - 1) / 2; }
-    std::int32_t NegativeTermsUsed() const { return (negativeIndex_ - 2) / 2; }
 
 private:
     // Each returns whether the walk goes on.
     bool TakePositiveBlock() {
-        for (std::int32_t k = 0; k < pattern_.positiveTerms; ++k) {
+        for (std::int32_t k = 0; k < pattern_.PositiveTerms(); ++k) {
             runningSum_ = SumAsDouble(runningSum_, table_[positiveIndex_]);
             steps_.PositiveTerm(positiveIndex_, runningSum_);
             positiveIndex_ += 2;
@@ -66,7 +62,7 @@ private:
     }
 
     bool TakeNegativeBlock() {
-        for (std::int32_t k = 0; k < pattern_.negativeTerms; ++k) {
+        for (std::int32_t k = 0; k < pattern_.NegativeTerms(); ++k) {
             runningSum_ = SumAsDouble(runningSum_, table_[negativeIndex_]);
             steps_.NegativeTerm(negativeIndex_, runningSum_);
             negativeIndex_ += 2;
@@ -91,25 +87,20 @@ private:
 
 template <class Watcher>
 PatternRunResult RunWatchedBy(Pattern pattern, Watcher& watcher) {
-    if (!IsAllowedPattern(pattern)) {
-        throw EConvertError(
-            NotAPatternMessage(std::to_string(pattern.positiveTerms) + ":" + std::to_string(pattern.negativeTerms)));
-    }
     const double limit = PatternLimit(pattern);
     const std::vector<double> table = BuildTermTable();
 
     TextFile document;
     document.CreateText(kDocumentName);
     WritePreamble(document);
-    WritePatternLine(document, pattern.positiveTerms, pattern.negativeTerms);
+    WritePatternLine(document, pattern.PositiveTerms(), pattern.NegativeTerms());
     WriteEmptyLine(document);
     WriteDisplayOpener(document);
-    WriteLimitLine(document, pattern.positiveTerms, pattern.negativeTerms, limit);
+    WriteLimitLine(document, pattern.PositiveTerms(), pattern.NegativeTerms(), limit);
 
     DocumentSteps<Watcher> steps(document, watcher);
     if constexpr (kHoldsBlocksThroughTheWalk<Watcher>) document.HoldFullBlocks();
-    PatternWalk<DocumentSteps<Watcher>> walker(table, pattern, steps);
-    const WalkResult walk = walker.Run();
+    const WalkResult walk = PatternWalk<DocumentSteps<Watcher>>(table, pattern, steps).Run();
     if constexpr (kHoldsBlocksThroughTheWalk<Watcher>) document.WriteHeldBlocks();
     watcher.WalkEnded(walk.ending);
 
@@ -122,15 +113,7 @@ PatternRunResult RunWatchedBy(Pattern pattern, Watcher& watcher) {
     WriteSummaryLine(summary, limit, walk.runningSum, walk.termCount);
     summary.CloseText();
 
-    const std::int32_t positiveTerms = walker.PositiveTermsUsed();
-    const std::int32_t negativeTerms = walker.NegativeTermsUsed();
-    return {limit,
-            walk.runningSum,
-            positiveTerms,
-            negativeTerms,
-            walk.termCount,
-            walk.ending,
-            PredictedDistance(pattern, positiveTerms, negativeTerms)};
+    return {walk, limit, PredictedDistance(pattern, walk.positiveTermsUsed, walk.negativeTermsUsed)};
 }
 
 }  // namespace
@@ -138,10 +121,10 @@ PatternRunResult RunWatchedBy(Pattern pattern, Watcher& watcher) {
 std::optional<Pattern> ReadPattern(std::string_view text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const std::optional<std::int32_t> positive = ReadBlockLength(text.substr(0, colon));
-    const std::optional<std::int32_t> negative = ReadBlockLength(text.substr(colon + 1));
+    const std::optional<std::int32_t> positive = ReadDigits(text.substr(0, colon));
+    const std::optional<std::int32_t> negative = ReadDigits(text.substr(colon + 1));
     if (!positive || !negative) return std::nullopt;
-    return Pattern{*positive, *negative};
+    return Pattern::Of(*positive, *negative);
 }
 
 std::string NotAPatternMessage(std::string_view text) {

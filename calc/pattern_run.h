@@ -17,27 +17,26 @@
 namespace rs {
 
 // A pattern typed as "P:Q": two runs of the digits 0 to 9 with one colon
-// between them, each a whole number from 1 to 1000 (leading zeros allowed);
-// nothing else, not even a blank. Nothing for any other text.
+// between them, each a whole number from 1 to 1000 (leading zeros allowed;
+// Pattern::Of decides the range); nothing else, not even a blank. Nothing
+// for any other text.
 std::optional<Pattern> ReadPattern(std::string_view text);
 
 // "'<text>' is not a pattern P:Q of whole numbers from 1 to 1000", the text
 // put verbatim in place of <text>.
 std::string NotAPatternMessage(std::string_view text);
 
-struct PatternRunResult {
-    double limit;       // PatternLimit of the pattern
-    double runningSum;  // after the last term
-    std::int32_t positiveTermsUsed;
-    std::int32_t negativeTermsUsed;
-    std::int32_t termCount;    // as the summary shows it: one more than the terms written
-    WalkEnding ending;         // which side ran out first (a pattern run has no crossing)
+// Where the walk ended, as RunCalculation gives it back, and the pattern's
+// own: its limit, computed once for the run, and the distance from it that
+// the theory predicts after the last term.
+struct PatternRunResult : WalkResult {
+    double limit;              // PatternLimit of the pattern
     double predictedDistance;  // PredictedDistance after the last term
 };
 
-// Performs one run by pattern; the pattern must be allowed (otherwise
-// EConvertError with NotAPatternMessage, before any file is touched).
-// Failures of the files leave as in RunCalculation.
+// Performs one run by pattern. Failures of the files leave as in
+// RunCalculation. The ending is the side that ran out first: a run by
+// pattern has no crossing.
 PatternRunResult RunPattern(Pattern pattern);
 
 // The same run, told to a watcher as it goes: every term in walk order with

@@ -18,11 +18,21 @@ enum class WalkEnding {
     kNegativeTermsUsedUp,  // the negative index passed the last usable term
 };
 
+// Where a walk ended: what a run gives back beside its two files.
 struct WalkResult {
-    double runningSum;
-    std::int32_t termCount;  // (next positive index + next negative index) div 2
+    double runningSum;  // after the last term, towards the target magnitude
+    std::int32_t positiveTermsUsed;
+    std::int32_t negativeTermsUsed;
+    std::int32_t termCount;  // (next positive index + next negative index) div 2: one more than the terms
     WalkEnding ending;
 };
+
+// The result of a walk whose next indices are these (1 + 2 P and 2 + 2 M
+// after P positive and M negative terms).
+constexpr WalkResult WalkResultAt(double runningSum, std::int32_t positiveIndex, std::int32_t negativeIndex,
+                                  WalkEnding ending) {
+    return {runningSum, (positiveIndex - 1) / 2, (negativeIndex - 2) / 2, (positiveIndex + negativeIndex) / 2, ending};
+}
 
 // Told of every term the walk takes, in order, with the running sum after it.
 class WalkSteps {
@@ -63,7 +73,7 @@ public:
     WalkResult Run() {
         while (TakePositiveTerms() && TakeNegativeTerms()) {
         }
-        return {runningSum_, (positiveIndex_ + negativeIndex_) / 2, ending_};
+        return WalkResultAt(runningSum_, positiveIndex_, negativeIndex_, ending_);
     }
 
 private:

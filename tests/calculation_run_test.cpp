@@ -71,7 +71,8 @@ TEST_F(CalculationRun, TargetZeroBreaksAfterANegativeTerm) {
 }
 
 // Runs whose walk is told by its counts: the summary line, the document's
-// size and how many terms of each sign it holds.
+// size and how many terms of each sign it holds, which the run also gives
+// back.
 struct RunCase {
     double target;
     double tolerance;
@@ -94,13 +95,16 @@ const RunCase kRunCases[] = {
 TEST_F(CalculationRun, WalksEachCaseToItsEnd) {
     for (const RunCase& c : kRunCases) {
         SCOPED_TRACE(testing::Message() << c.target << " with " << c.tolerance);
-        rs::RunCalculation(c.target, c.tolerance);
+        const rs::WalkResult result = rs::RunCalculation(c.target, c.tolerance);
         const std::string document = Document();
         EXPECT_EQ(Summary(), c.summary);
         const int negative = static_cast<int>(Count(document, "\\left(- {1 \\over "));
         const int all = static_cast<int>(Count(document, "{1 \\over "));
         EXPECT_EQ(all - negative, c.positiveTerms);
         EXPECT_EQ(negative, c.negativeTerms);
+        EXPECT_EQ(result.positiveTermsUsed, c.positiveTerms);
+        EXPECT_EQ(result.negativeTermsUsed, c.negativeTerms);
+        EXPECT_EQ(result.termCount, c.positiveTerms + c.negativeTerms + 1);
         EXPECT_EQ(document.substr(document.size() - kClosing.size()), kClosing);
     }
 }

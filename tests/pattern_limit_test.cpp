@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "calc/pattern_limit.h"
 
@@ -27,7 +28,40 @@ std::uint64_t BitsOf(double value) {
     return bits;
 }
 
-double Limit(int p, int q) { return rs::PatternLimit({p, q}); }
+double Limit(int p, int q) { return rs::PatternLimit(rs::Pattern::Of(p, q).value()); }
+
+// The one place where block lengths are checked: from 1 to 1000 each.
+TEST(Pattern, IsMadeOnlyOfAllowedBlockLengths) {
+    const struct {
+        const char* name;
+        std::int32_t p;
+        std::int32_t q;
+        bool allowed;
+    } cases[] = {
+        {"Shortest", 1, 1, true},
+        {"Longest", 1000, 1000, true},
+        {"Unequal", 3, 7, true},
+        {"ZeroPositive", 0, 1, false},
+        {"ZeroNegative", 1, 0, false},
+        {"PositivePastTheLongest", 1001, 1, false},
+        {"NegativePastTheLongest", 1, 1001, false},
+        {"NegativeLength", -3, 2, false},
+        {"SmallestInteger", INT32_MIN, 1, false},
+        {"LargestInteger", 1, INT32_MAX, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<rs::Pattern> pattern = rs::Pattern::Of(c.p, c.q);
+        ASSERT_EQ(pattern.has_value(), c.allowed);
+        if (pattern) {
+            EXPECT_EQ(pattern->PositiveTerms(), c.p);
+            EXPECT_EQ(pattern->NegativeTerms(), c.q);
+        }
+    }
+    // Written in the code, the same lengths make the same pattern (and
+    // lengths out of range do not compile).
+    EXPECT_TRUE(rs::Pattern::Of(3, 7) == (rs::Pattern{3, 7}));
+}
 
 TEST(PatternLimit, IsCorrectlyRoundedForEveryPairUpTo100) {
     int wrong = 0;
@@ -106,7 +140,6 @@ TEST(PredictedDistance, AfterWholeBlocksIsThePowerTerms) {
     // No terms of a side, more than a run can use, or no pattern: no value.
     EXPECT_TRUE(std::isnan(rs::PredictedDistance({1, 1}, 0, 10)));
     EXPECT_TRUE(std::isnan(rs::PredictedDistance({1, 1}, 10, 49996)));
-    EXPECT_TRUE(std::isnan(rs::PredictedDistance({0, 1}, 10, 10)));
 }
 
 }  // namespace

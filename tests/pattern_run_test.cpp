@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,7 +13,6 @@
 #include "bit_digest.h"
 #include "calc/pattern_run.h"
 #include "calculation_run_expectations.h"
-#include "platform/failures.h"
 #include "recorded_walk.h"
 #include "table_rows.h"
 
@@ -55,6 +53,8 @@ const ReadingCase kReadingCases[] = {
     {"MinusSign", "-2:1", kNone},
     {"Semicolon", "2;1", kNone},
     {"DigitsPastAnyInteger", "99999999999999999999:1", kNone},
+    {"LeadingZerosPastTheLongest", "0001001:1", kNone},
+    {"ManyLeadingZeros", "000000000000000000000001:000000000000000000001000", rs::Pattern{1, 1000}},
 };
 
 class PatternReading : public testing::TestWithParam<ReadingCase> {};
@@ -64,8 +64,8 @@ TEST_P(PatternReading, ReadsOnlyTwoWholeNumbersInRange) {
     const std::optional<rs::Pattern> read = rs::ReadPattern(c.text);
     ASSERT_EQ(read.has_value(), c.pattern.has_value());
     if (read) {
-        EXPECT_EQ(read->positiveTerms, c.pattern->positiveTerms);
-        EXPECT_EQ(read->negativeTerms, c.pattern->negativeTerms);
+        EXPECT_EQ(read->PositiveTerms(), c.pattern->PositiveTerms());
+        EXPECT_EQ(read->NegativeTerms(), c.pattern->NegativeTerms());
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(PatternRun, EveryRunningSumIsTheModelsBitForBit) {
         {{1000, 1}, 0xB612285D756B902E}, {{1, 1000}, 0x5136FC22FA4931F4}, {{999, 1000}, 0x10F7E8510298174A},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pattern.positiveTerms << ":" << c.pattern.negativeTerms);
+        SCOPED_TRACE(testing::Message() << c.pattern.PositiveTerms() << ":" << c.pattern.NegativeTerms());
         testsupport::RecordedWalk watched;
         rs::RunPattern(c.pattern, watched);
         BitDigest digest;
@@ -233,21 +233,6 @@ TEST_P(PatternRunDistance, FinalSumLiesAtThePredictedDistanceFromTheLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, PatternRunDistance, testing::ValuesIn(kDistanceCases), testsupport::RowName{});
-
-TEST_F(PatternRun, PatternOutOfRangeFailsBeforeAnyFileIsTouched) {
-    WriteFile(rs::kSummaryName, "earlier summary");
-    for (const rs::Pattern pattern : {rs::Pattern{0, 1}, rs::Pattern{1, 1001}, rs::Pattern{-3, 2}}) {
-        try {
-            rs::RunPattern(pattern);
-            ADD_FAILURE() << "no failure for " << pattern.positiveTerms << ":" << pattern.negativeTerms;
-        } catch (const rs::EConvertError& failure) {
-            EXPECT_EQ(failure.Message(), rs::NotAPatternMessage(std::to_string(pattern.positiveTerms) + ":" +
-                                                                std::to_string(pattern.negativeTerms)));
-        }
-    }
-    EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
-    EXPECT_EQ(Summary(), "earlier summary");
-}
 
 // A run by pattern after a greedy run, and the other way round: neither
 // keeps anything of the other.

@@ -3,6 +3,7 @@
 // walk ended; a failure before the walk tells it nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,18 +67,28 @@ class WatchedRun : public WatchedFiles, public ::testing::WithParamInterface<Wat
 
 TEST_P(WatchedRun, SeesEveryTermAndTheEndingWithoutChangingAByte) {
     const WatchedCase& c = GetParam();
-    rs::RunCalculation(c.typedTarget, c.tolerance);
+    const rs::WalkResult unwatchedResult = rs::RunCalculation(c.typedTarget, c.tolerance);
     const std::string unwatchedDocument = Document();
     const std::string unwatchedSummary = Summary();
 
     RecordedWalk watched;
-    rs::RunCalculation(c.typedTarget, c.tolerance, watched);
+    const rs::WalkResult result = rs::RunCalculation(c.typedTarget, c.tolerance, watched);
     EXPECT_EQ(Document(), unwatchedDocument);
     EXPECT_EQ(Summary(), unwatchedSummary);
     EXPECT_NE(unwatchedSummary.find("liczba wyrazow:" + std::to_string(c.termCount) + "\r\n"), std::string::npos);
 
     ASSERT_TRUE(watched.ending.has_value());
     EXPECT_EQ(*watched.ending, c.ending);
+    // What the run gives back is what the watcher saw, watched or not.
+    for (const rs::WalkResult& given : {result, unwatchedResult}) {
+        EXPECT_EQ(given.ending, c.ending);
+        EXPECT_EQ(given.termCount, c.termCount);
+        EXPECT_EQ(given.positiveTermsUsed + given.negativeTermsUsed, c.termCount - 1);
+        EXPECT_EQ(given.positiveTermsUsed, std::count_if(watched.indices.begin(), watched.indices.end(),
+                                                         [](std::int32_t index) { return index % 2 != 0; }));
+        ASSERT_FALSE(watched.sums.empty());
+        EXPECT_EQ(rs::test::BitsOf(given.runningSum), rs::test::BitsOf(watched.sums.back()));
+    }
     EXPECT_FALSE(watched.termAfterTheEnd);
     EXPECT_FALSE(watched.endedTwice);
     ASSERT_EQ(watched.indices.size(), static_cast<std::size_t>(c.termCount - 1));

@@ -65,12 +65,16 @@
  *                          text is not a pattern (then ok is false, no file
  *                          is made and failureText is "'<text>' is not a
  *                          pattern P:Q of whole numbers from 1 to 1000."),
- *       limit:             ln 2 + 1/2 ln(P/Q), correctly rounded (NaN when
- *                          the text is not a pattern),
+ *       limit:             ln 2 + 1/2 ln(P/Q), correctly rounded, as the
+ *                          run gives it back (NaN unless ok),
  *       predictedDistance: the final sum minus the limit as the theory
  *                          gives it for the terms used (NaN unless ok),
  *       distance:          the final sum minus the limit, as the run made
  *                          it (NaN unless ok).
+ *
+ *   core.endings() -> the endings a walk can have, as the core names them
+ *     (result.ending is one of them or ''); the same list as
+ *     RearrangeCore.ENDINGS.
  *
  *   core.version() -> the project's version, '1.0.0' for instance.
  *
@@ -80,7 +84,7 @@
  *
  *   RearrangeCore.DOCUMENT, RearrangeCore.SUMMARY: the two files' names, the
  *   keys of result.files. RearrangeCore.ENDINGS: the endings a walk can
- *   have, in the core's numbering. RearrangeCore.asciiText(bytes): ASCII
+ *   have, for code that has no core loaded. RearrangeCore.asciiText(bytes): ASCII
  *   bytes (a Uint8Array) as a string, as the summary line is made.
  */
 (function (root, makeRearrangeCore) {
@@ -95,6 +99,9 @@
 
   var DOCUMENT = 'sum_rearranged.tex';
   var SUMMARY = 'suma_r.txt';
+  // The endings' names for whatever has no core loaded (the page's texts).
+  // A loaded core names its own (app/web/ending_names.h) and results take
+  // those; core_js_test.cjs checks that the two lists are the same.
   var ENDINGS = ['crossing', 'positive-terms-used-up', 'negative-terms-used-up'];
 
   // Where this script itself was loaded from, for what lies beside it.
@@ -174,6 +181,26 @@
   function Core(instance) {
     this.instance = instance;
     instance._rs_start_up();
+    this.endingNames = endingNamesOf(instance);
+  }
+
+  // A NUL-terminated ASCII text in the module's memory.
+  function cText(instance, address) {
+    var end = address;
+    while (instance.HEAPU8[end] !== 0) ++end;
+    return asciiText(instance.HEAPU8.subarray(address, end));
+  }
+
+  // The core's names of the endings, in its order: a result's ending is a
+  // place in this list.
+  function endingNamesOf(instance) {
+    var names = [];
+    var address = instance._rs_ending_name(0);
+    while (address !== 0) {
+      names.push(cText(instance, address));
+      address = instance._rs_ending_name(names.length);
+    }
+    return names;
   }
 
   // Copies a string's UTF-8 bytes into the module's memory; returns the address.
@@ -229,6 +256,11 @@
     }
   }
 
+  // The endings the core names, in its order (as RearrangeCore.ENDINGS).
+  Core.prototype.endings = function () {
+    return this.endingNames.slice();
+  };
+
   Core.prototype.run = function (targetText, epsilonText, separator) {
     if (typeof targetText !== 'string' || typeof epsilonText !== 'string') {
       throw new TypeError('the typed texts must be strings');
@@ -240,7 +272,7 @@
         m._rs_press(addresses[0], texts[0].length, addresses[1], texts[1].length, addresses[2], texts[2].length) === 1
       );
     });
-    return lastResult(m, ok);
+    return lastResult(this, ok);
   };
 
   // A pattern as the core numbers it, P * 1024 + Q; 0 for none.
@@ -266,7 +298,7 @@
     var ok = withTextsIn(m, [bytes], function (addresses) {
       return m._rs_press_pattern(addresses[0], bytes.length) === 1;
     });
-    var result = lastResult(m, ok);
+    var result = lastResult(this, ok);
     var sums = result.steps.sums;
     result.pattern = patternOf(m._rs_pattern());
     result.limit = m._rs_limit();
@@ -276,7 +308,8 @@
   };
 
   // The result of the last press, read from the core.
-  function lastResult(m, ok) {
+  function lastResult(core, ok) {
+    var m = core.instance;
     // The memory may have grown during the run: HEAP views are taken afresh.
     var count = m._rs_step_count();
     var indices = new Int32Array(count);
@@ -297,7 +330,7 @@
       files: files,
       summary: summaryLine(summaryBytes),
       steps: { indices: indices, sums: sums },
-      ending: ending >= 0 ? ENDINGS[ending] : '',
+      ending: ending >= 0 ? core.endingNames[ending] : '',
       target: m._rs_target(),
       tolerance: m._rs_tolerance(),
     };

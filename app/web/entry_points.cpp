@@ -14,6 +14,7 @@
 #include "calc/pattern_run.h"
 #include "calc/term_table.h"
 #include "calc/walk.h"
+#include "ending_names.h"
 #include "platform/start_up.h"
 #include "platform/web/memory_files.h"
 #include "press.h"
@@ -26,19 +27,6 @@ rs::web::PressResult lastPress;
 const std::string* StoredFile(int file) {
     static const std::string names[2] = {rs::kDocumentName, rs::kSummaryName};
     return file == 0 || file == 1 ? rs::os::web::StoredFile(names[file]) : nullptr;
-}
-
-// Why the walk ended, as core.js numbers it: -1 none (a failure before or
-// during the walk), 0 a crossing, 1 the positive terms used up, 2 the
-// negative ones.
-int EndingNumber(const std::optional<rs::WalkEnding>& ending) {
-    if (!ending.has_value()) return -1;
-    switch (*ending) {
-        case rs::WalkEnding::kCrossing: return 0;
-        case rs::WalkEnding::kPositiveTermsUsedUp: return 1;
-        case rs::WalkEnding::kNegativeTermsUsedUp: return 2;
-    }
-    return -1;
 }
 
 // A walk nobody watches.
@@ -87,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE int rs_press_pattern(const char* pattern, int patternLength
 // text that is not a pattern. Touches no press.
 EMSCRIPTEN_KEEPALIVE int rs_read_pattern(const char* text, int length) {
     const std::optional<rs::Pattern> pattern = rs::ReadPattern({text, static_cast<std::size_t>(length)});
-    return pattern ? pattern->positiveTerms * 1024 + pattern->negativeTerms : 0;
+    return pattern ? pattern->PositiveTerms() * 1024 + pattern->NegativeTerms() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* rs_failure_text() { return lastPress.failureText.data(); }
@@ -106,14 +94,20 @@ EMSCRIPTEN_KEEPALIVE int rs_file_length(int file) {
 EMSCRIPTEN_KEEPALIVE int rs_step_count() { return static_cast<int>(lastPress.indices.size()); }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* rs_step_indices() { return lastPress.indices.data(); }
 EMSCRIPTEN_KEEPALIVE const double* rs_step_sums() { return lastPress.sums.data(); }
-EMSCRIPTEN_KEEPALIVE int rs_ending() { return EndingNumber(lastPress.ending); }
+// Why the last press's walk ended: its place in kEndingNames, -1 for none.
+EMSCRIPTEN_KEEPALIVE int rs_ending() { return rs::web::PlaceOfEnding(lastPress.ending); }
+// The name at that place (NUL-terminated ASCII); NULL past the last.
+EMSCRIPTEN_KEEPALIVE const char* rs_ending_name(int place) {
+    return place >= 0 && place < static_cast<int>(rs::web::kEndingNames.size()) ? rs::web::kEndingNames[place].name
+                                                                                : nullptr;
+}
 EMSCRIPTEN_KEEPALIVE double rs_target() { return lastPress.target; }
 EMSCRIPTEN_KEEPALIVE double rs_tolerance() { return lastPress.tolerance; }
 // A run by pattern: the pattern as rs_read_pattern gives it (0 before it
 // was read, and in a greedy run), the limit and the predicted distance (NaN
 // until known).
 EMSCRIPTEN_KEEPALIVE int rs_pattern() {
-    return lastPress.pattern ? lastPress.pattern->positiveTerms * 1024 + lastPress.pattern->negativeTerms : 0;
+    return lastPress.pattern ? lastPress.pattern->PositiveTerms() * 1024 + lastPress.pattern->NegativeTerms() : 0;
 }
 EMSCRIPTEN_KEEPALIVE double rs_limit() { return lastPress.limit; }
 EMSCRIPTEN_KEEPALIVE double rs_predicted_distance() { return lastPress.predictedDistance; }

@@ -76,13 +76,10 @@ void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std
 void ReadAndRunPattern(std::string_view patternText, PressResult& result) {
     const std::optional<Pattern> pattern = ReadPattern(patternText);
     if (!pattern) throw EConvertError(NotAPatternMessage(patternText));
-    result.pattern = *pattern;
-    result.limit = PatternLimit(*pattern);
-    PatternRunResult run{};
-    {
-        KeptWalk kept(result, false);
-        run = RunPattern(*pattern, kept);
-    }
+    result.pattern = pattern;
+    KeptWalk kept(result, false);
+    const PatternRunResult run = RunPattern(*pattern, kept);
+    result.limit = run.limit;
     result.predictedDistance = run.predictedDistance;
     result.ok = true;
 }

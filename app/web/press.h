@@ -30,8 +30,9 @@ struct PressResult {
     double target;
     double tolerance;
     // A run by pattern: the pattern read (nothing until read, and in a
-    // greedy run), its limit, and the distance from the limit that the
-    // theory predicts after the run's last term (NaN until known).
+    // greedy run), and what the run gives back: its limit and the distance
+    // from the limit that the theory predicts after its last term (NaN
+    // unless the run ended).
     std::optional<Pattern> pattern;
     double limit;
     double predictedDistance;

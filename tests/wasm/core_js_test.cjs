@@ -108,9 +108,14 @@ test('the names the page takes from core.js', () => {
   assert.equal(RearrangeCore.DOCUMENT, DOCUMENT);
   assert.equal(RearrangeCore.SUMMARY, SUMMARY);
   assert.deepEqual(
-    endings.map((row) => row.ending),
     RearrangeCore.ENDINGS,
-    "in the core's numbering",
+    core.endings(),
+    "core.js's list of the endings is the core's own table (app/web/ending_names.h), in its order",
+  );
+  assert.deepEqual(
+    endings.map((row) => row.ending),
+    core.endings(),
+    'each ending has a run above that ends so',
   );
   assert.equal(RearrangeCore.asciiText(ascii(PREAMBLE)), PREAMBLE);
 });

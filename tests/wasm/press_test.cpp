@@ -226,8 +226,8 @@ TEST_F(Press, APatternShowsItsWalkLimitAndPredictedDistance) {
         rs::web::PressPattern(c.text, result);
         ASSERT_TRUE(result.ok) << result.failureText;
         ASSERT_TRUE(result.pattern.has_value());
-        EXPECT_EQ(result.pattern->positiveTerms, c.pattern.positiveTerms);
-        EXPECT_EQ(result.pattern->negativeTerms, c.pattern.negativeTerms);
+        EXPECT_EQ(result.pattern->PositiveTerms(), c.pattern.PositiveTerms());
+        EXPECT_EQ(result.pattern->NegativeTerms(), c.pattern.NegativeTerms());
         EXPECT_EQ(Stored(rs::kSummaryName), c.summary);
         EXPECT_TRUE(testsupport::TermPieceEnds(Stored(rs::kDocumentName), result.indices).has_value());
         EXPECT_EQ(result.ending, c.ending);
