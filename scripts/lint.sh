@@ -107,8 +107,9 @@ each_file() {
 # report FOUND SUFFIX: prints each line of FOUND with SUFFIX on standard
 # error; fails when there is any.
 report() {
+  local line
   [[ -z $1 ]] && return 0
-  sed "s|\$|$2|" <<<"$1" >&2
+  while IFS= read -r line; do echo "$line$2"; done <<<"$1" >&2
   return 1
 }
 
