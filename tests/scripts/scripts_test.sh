@@ -56,8 +56,9 @@ ci() {
   local tree=$1 stage=$2
   shift 2
   (
-    cd "$tree" && env PATH="$bin:$PATH" RIEMANN_EVERYTHING_INSTALLED=1 RIEMANN_REFERENCE_BUILD="$tree/reference" \
-      STAND_IN_LOG="$tree/stand-ins.log" LANES=1 JOBS=1 "$@" bash .ci/run "$stage" >"$tree/ci.out" 2>&1
+    cd "$tree" && env -u SHARDS -u STAND_IN_CTEST -u STAND_IN_BUILD PATH="$bin:$PATH" \
+      RIEMANN_EVERYTHING_INSTALLED=1 RIEMANN_REFERENCE_BUILD="$tree/reference" STAND_IN_LOG="$tree/stand-ins.log" \
+      LANES=1 JOBS=1 "$@" bash .ci/run "$stage" >"$tree/ci.out" 2>&1
   )
   ci_status=$?
   stage_status=none
@@ -96,8 +97,8 @@ native_tests() {
   ! grep -q '^ctest' "$tree/stand-ins.log" || fail "the tests ran after the build failed"
   # The README's test command, alone, runs every test, the lint's too.
   : >"$tree/stand-ins.log"
-  (cd "$tree" && PATH="$bin:$PATH" RIEMANN_EVERYTHING_INSTALLED=1 STAND_IN_LOG="$tree/stand-ins.log" \
-    bash scripts/test.sh >"$tree/test.out" 2>&1) || fail "scripts/test.sh alone failed: $(tail -n 5 "$tree/test.out")"
+  (cd "$tree" && env -u RIEMANN_LINT_STAGE PATH="$bin:$PATH" RIEMANN_EVERYTHING_INSTALLED=1 \
+    STAND_IN_LOG="$tree/stand-ins.log" bash scripts/test.sh >"$tree/test.out" 2>&1) || fail "scripts/test.sh alone failed: $(tail -n 5 "$tree/test.out")"
   grep '^ctest' "$tree/stand-ins.log" | grep -q -- '--label-exclude' &&
     fail "scripts/test.sh alone leaves tests out: $(grep ctest "$tree/stand-ins.log")"
 
