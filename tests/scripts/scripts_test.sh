@@ -18,10 +18,6 @@ source "$source_dir/scripts/lib/checks.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The comparison of the web build runs its programs as the user nobody when
-# run as root.
-chmod 755 "$work"
-
 bin=$work/bin
 mkdir -p "$bin"
 for program in cmake ctest ldd; do
