@@ -66,27 +66,51 @@ whitespace_files() {
   echo .ci/run
 }
 
+# Each rule is one grep over every file at once (xargs may split a long list
+# into a few calls), not a few processes per file: the whole tree takes well
+# under a second. Each prints the file and what is wrong with it, the lines
+# with blanks or tabs by number (the first three of a file).
 check_whitespace() {
-  local file status=0
-  while IFS= read -r file; do
-    if grep -q $'\r' "$file"; then
-      echo "$file: CR LF line ends" >&2
-      status=1
-    fi
-    if [[ -s $file && $(tail -c 1 "$file" | od -An -c | tr -d ' ') != '\n' ]]; then
-      echo "$file: no line end at the end" >&2
-      status=1
-    fi
-    if grep -nE '[[:blank:]]+$' "$file" | head -3 | sed "s|^|$file:|; s|\$| (blanks at the end)|" | grep . >&2; then
-      status=1
-    fi
-    case $file in
-      *.cpp | *.h | *.sh | *.js | *.cjs | *.mjs | .ci/run)
-        if grep -n $'\t' "$file" | head -3 | sed "s|^|$file:|; s|\$| (a tab)|" | grep . >&2; then status=1; fi
-        ;;
-    esac
-  done < <(whitespace_files)
+  local files tab_files found status=0
+  mapfile -t files < <(whitespace_files)
+  ((${#files[@]})) || return 0
+  mapfile -t tab_files < <(printf '%s\n' "${files[@]}" | grep -E '(\.(cpp|h|sh|js|cjs|mjs)|^\.ci/run)$')
+  found=$(each_file grep -l $'\r' -- "${files[@]}")
+  report "$found" ': CR LF line ends' || status=1
+  # -z reads a whole file as one record, so \z is the end of the file.
+  found=$(each_file grep -LzP '\n\z' -- "${files[@]}" | while IFS= read -r file; do
+    [[ -s $file ]] && echo "$file"
+  done)
+  report "$found" ': no line end at the end' || status=1
+  found=$(each_file grep -HnE -m 3 '[[:blank:]]+$' -- "${files[@]}")
+  report "$found" ' (blanks at the end)' || status=1
+  if ((${#tab_files[@]})); then
+    found=$(each_file grep -Hn -m 3 $'\t' -- "${tab_files[@]}")
+    report "$found" ' (a tab)' || status=1
+  fi
   return "$status"
+}
+
+# each_file COMMAND... -- FILE...: the command over all the files, in as few
+# calls as xargs makes of them; its output, whatever its exit status (grep
+# ends with 1 where nothing matched).
+each_file() {
+  local command=()
+  while [[ $1 != -- ]]; do
+    command+=("$1")
+    shift
+  done
+  shift
+  printf '%s\n' "$@" | xargs -d '\n' "${command[@]}" -- || true
+}
+
+# report FOUND SUFFIX: prints each line of FOUND with SUFFIX on standard
+# error; fails when there is any.
+report() {
+  local line
+  [[ -z $1 ]] && return 0
+  while IFS= read -r line; do echo "$line$2"; done <<<"$1" >&2
+  return 1
 }
 
 failed=()

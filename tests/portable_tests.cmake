@@ -75,8 +75,30 @@ function(plant_extended_fault target name)
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${copy}/${base} CONTENT "${text}" @ONLY)
     if(base MATCHES "\\.cpp$")
       target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${copy}/${base})
+      # Every copy's headers keep the include guards of the original: two
+      # copies in one unit of a unity build would see one set of them.
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${copy}/${base} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
+endfunction()
+
+# A build that compiles the tests only to run them once (the cross builds of
+# CI) may compile a test program's files a few at a time as one unit:
+# GoogleTest's headers are then read, and its templates compiled, once per
+# unit rather than once per file, which is most of the tests' compile time.
+# The tests are the same; only the units they are compiled in differ. The
+# files whose helpers have the names of another file's stay units of their
+# own.
+option(RIEMANN_UNITY_TESTS "Compile each test program's files a few at a time as one unit" OFF)
+set(RIEMANN_UNITY_TEST_BATCH 8 CACHE STRING "Test files in one unit where RIEMANN_UNITY_TESTS is on")
+set(riemann_tests_outside_units
+  ${portable_test_directory}/powers_of_ten_test.cpp
+  ${portable_test_directory}/linux/run_program_test.cpp)
+function(riemann_unity_tests target)
+  if(RIEMANN_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${RIEMANN_UNITY_TEST_BATCH})
+    set_source_files_properties(${riemann_tests_outside_units} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()
 
 # Gives a test program the portable tests, with what they need: the shared
