@@ -805,7 +805,12 @@ test("a press during a run supersedes it: only the later run's result is ever sh
 });
 
 test('a text of megabytes: progress while the core reads it, then the message shortened in the dialog', async () => {
-  const browser = await openPage('en-US');
+  // The core's reply is held back until the progress has been seen: the
+  // progress then stays for as long as the test needs to see it, however
+  // fast or slow the machine reads the text.
+  const browser = await openPage('en-US', {
+    beforeLoad: ({ page }) => page.addInitScript(holdTheWorkersReplies),
+  });
   const { page } = browser;
   const length = 5 * 1024 * 1024;
   try {
@@ -814,6 +819,11 @@ test('a text of megabytes: progress while the core reads it, then the message sh
     }, length);
     await page.click('#calculate');
     await page.waitForSelector('#progress:not([hidden])', { timeout: 60000 });
+    assert.equal(await page.getAttribute('html', 'data-state'), 'busy');
+    // The core has read the whole text and answered; the answer is not yet taken.
+    await page.waitForFunction(() => window.repliesHeld.length === 1, null, { timeout: 120000 });
+    assert.equal(await page.isVisible('#progress'), true);
+    await page.evaluate(() => window.releaseTheReplies());
     await page.waitForSelector('html[data-state="failure"]', { timeout: 120000 });
     assert.equal(await page.isHidden('#progress'), true);
     const shown = await page.textContent('#failure-text');
