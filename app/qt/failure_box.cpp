@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -18,7 +19,10 @@
 #include <QWindow>
 #include <QtMath>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "form_scaling.h"
 #include "program_icon.h"
@@ -51,6 +55,34 @@ QMargins ExpectedFrame(const QWidget* parent) {
         }
     }
     return {};
+}
+
+// The key of the box's own keys that a keyboard symbol stands for, or 0:
+// the keys that press, leave or move within the box.
+int BoxKeyOf(xcb_keysym_t symbol) {
+    switch (symbol) {
+        case 0xff0d: return Qt::Key_Return;
+        case 0xff8d: return Qt::Key_Enter;
+        case 0xff1b: return Qt::Key_Escape;
+        case 0x0020: return Qt::Key_Space;
+        case 0xff09: return Qt::Key_Tab;
+        case 0xfe20: return Qt::Key_Backtab;
+        default: return 0;
+    }
+}
+
+// The first keyboard symbol of a key code (the one without Shift).
+xcb_keysym_t SymbolOf(xcb_connection_t* connection, xcb_keycode_t code, bool shifted) {
+    xcb_get_keyboard_mapping_reply_t* reply =
+        xcb_get_keyboard_mapping_reply(connection, xcb_get_keyboard_mapping(connection, code, 1), nullptr);
+    if (reply == nullptr) return 0;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
+    const int count = xcb_get_keyboard_mapping_keysyms_length(reply);
+    xcb_keysym_t symbol = 0;
+    if (shifted && count > 1 && symbols[1] != 0) symbol = symbols[1];
+    else if (count > 0) symbol = symbols[0];
+    std::free(reply);
+    return symbol;
 }
 
 }  // namespace
@@ -114,6 +146,8 @@ FailureBox::FailureBox(const QString& text, QWidget* parent, double dpi)
     FitScreen();
     ok_->setFocus(Qt::OtherFocusReason);
 }
+
+FailureBox::~FailureBox() { QCoreApplication::instance()->removeNativeEventFilter(&keys_); }
 
 QString FailureBox::Text() const { return text_->toPlainText(); }
 
@@ -209,12 +243,70 @@ bool FailureBox::event(QEvent* event) {
     return QDialog::event(event);
 }
 
+bool KeysToTheBox::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+    if (eventType != "xcb_generic_event_t" || !box_->isVisible()) return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) return false;
+    // A key sent again has the send-event bit set and is not looked at: if
+    // it still misses the box, it is not sent round once more.
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (event->response_type != XCB_KEY_PRESS && event->response_type != XCB_KEY_RELEASE) return false;
+    const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+    const auto boxWindow = static_cast<xcb_window_t>(box_->winId());
+    if (key->event == boxWindow) return false;
+    const QWidget* target = QWidget::find(static_cast<WId>(key->event));
+    if (target == nullptr || target->window() == box_) return false;
+
+    xcb_connection_t* connection = x11->connection();
+    QWidget* box = box_->window();
+    // The box takes the keyboard, as it would have when it appeared.
+    box->activateWindow();
+
+    // The keys that press OK, close the box or move within it are handed
+    // over at once, so that a click right after them finds the box as they
+    // left it (closed, after Enter) rather than still open.
+    const bool shifted = (key->state & XCB_MOD_MASK_SHIFT) != 0;
+    const bool commandHeld = (key->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4)) != 0;
+    const int boxKey = commandHeld ? 0 : BoxKeyOf(SymbolOf(connection, key->detail, shifted));
+    if (boxKey != 0) {
+        QWidget* receiver = box->focusWidget() != nullptr ? box->focusWidget() : box;
+        const QString text = boxKey == Qt::Key_Space     ? QStringLiteral(" ")
+                             : boxKey == Qt::Key_Tab     ? QStringLiteral("\t")
+                             : boxKey == Qt::Key_Escape  ? QStringLiteral("\x1b")
+                             : boxKey == Qt::Key_Backtab ? QString()
+                                                         : QStringLiteral("\r");
+        QKeyEvent handedOver(event->response_type == XCB_KEY_PRESS ? QEvent::KeyPress : QEvent::KeyRelease, boxKey,
+                             shifted ? Qt::ShiftModifier : Qt::NoModifier, text);
+        QCoreApplication::sendEvent(receiver, &handedOver);
+        return true;
+    }
+
+    // Any other key (a letter, Ctrl+C in the text) is sent to the box
+    // again; the server hands it over after the box has the keyboard.
+    xcb_key_press_event_t forBox = *key;
+    forBox.event = boxWindow;
+    forBox.child = XCB_NONE;
+    forBox.event_x = 0;
+    forBox.event_y = 0;
+    // With no event mask the server hands the event to the client that
+    // made the window: this program.
+    xcb_send_event(connection, 0, boxWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&forBox));
+    xcb_flush(connection);
+    return true;
+}
+
 void FailureBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    QCoreApplication::instance()->installNativeEventFilter(&keys_);
     // Assistive technologies announce the box as an alert, as they do a
     // system message box.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void FailureBox::hideEvent(QHideEvent* event) {
+    QCoreApplication::instance()->removeNativeEventFilter(&keys_);
+    QDialog::hideEvent(event);
 }
 
 }  // namespace rs

@@ -2,6 +2,7 @@
 // title as caption, the stop icon and one OK button, made to fit the screen.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QDialog>
 #include <QMargins>
 #include <QString>
@@ -25,11 +26,30 @@ inline constexpr int kDesignedWrapWidth = 500;
 // bar's window-menu icon and its minimise, maximise and close buttons.
 int CaptionNeed(const QString& caption);
 
+// While a box is shown, hands it the keys that the X server delivered to
+// another window of the program: a window that the box blocks, which had the
+// keyboard because the box had not yet taken it over (it does so only once
+// the server has told the program that the box is on the screen, which on a
+// busy machine comes after an Enter typed as soon as the box appeared) or
+// because the keyboard was moved there. Qt drops keys sent to a blocked
+// window: the box would stay open and take every click meant for the window.
+// The box then takes the keyboard; Enter, Escape, Space and Tab reach it at
+// once, any other key is sent to it again through the server.
+class KeysToTheBox : public QAbstractNativeEventFilter {
+public:
+    explicit KeysToTheBox(const QWidget* box) : box_(box) {}
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    const QWidget* box_;
+};
+
 class FailureBox : public QDialog {
 public:
     // A modal box for the whole program, over the given window, laid out
     // for a screen density. The text is shown as it is, never as markup.
     FailureBox(const QString& text, QWidget* parent, double dpi);
+    ~FailureBox() override;
 
     QString Text() const;
     // The stop icon as shown.
@@ -42,6 +62,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Sizes the box for its text, caption and the screen it appears on,
@@ -58,6 +79,7 @@ private:
     QTextEdit* text_;
     QDialogButtonBox* buttons_;
     QPushButton* ok_;
+    KeysToTheBox keys_{this};
 };
 
 }  // namespace rs

@@ -805,16 +805,31 @@ test("a press during a run supersedes it: only the later run's result is ever sh
 });
 
 test('a text of megabytes: progress while the core reads it, then the message shortened in the dialog', async () => {
-  const browser = await openPage('en-US');
+  // The core's reply is held back until the progress has been seen: the
+  // progress then stays for as long as the test needs to see it, however
+  // fast or slow the machine reads the text.
+  const browser = await openPage('en-US', {
+    beforeLoad: ({ page }) => page.addInitScript(holdTheWorkersReplies),
+  });
   const { page } = browser;
+  // Each step waits for a state that stays until the test moves on, so no
+  // step needs a short limit: on a busy machine the click alone (the page
+  // takes the text of megabytes into its address) was seen to take longer
+  // than Playwright's 30 s.
+  page.setDefaultTimeout(5 * 60 * 1000);
   const length = 5 * 1024 * 1024;
   try {
     await page.evaluate((size) => {
       document.getElementById('tr').value = '7'.repeat(size - 1) + 'x';
     }, length);
     await page.click('#calculate');
-    await page.waitForSelector('#progress:not([hidden])', { timeout: 60000 });
-    await page.waitForSelector('html[data-state="failure"]', { timeout: 120000 });
+    await page.waitForSelector('#progress:not([hidden])');
+    assert.equal(await page.getAttribute('html', 'data-state'), 'busy');
+    // The core has read the whole text and answered; the answer is not yet taken.
+    await page.waitForFunction(() => window.repliesHeld.length === 1);
+    assert.equal(await page.isVisible('#progress'), true);
+    await page.evaluate(() => window.releaseTheReplies());
+    await page.waitForSelector('html[data-state="failure"]');
     assert.equal(await page.isHidden('#progress'), true);
     const shown = await page.textContent('#failure-text');
     const [, head, leftOut, tail] = shown.match(/^(.*) \[… ([\d\u202f]+) characters left out …\] (.*)$/s) || [];
