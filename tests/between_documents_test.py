@@ -120,6 +120,13 @@ def Hex(scaled):
     return float(Fraction(scaled, 1 << SCALE)).hex()
 
 
+def RowName(alphaText, betaText):
+    """A pair's name in a table of googletest: "Minus1To1", "Point5ToPoint500001"."""
+    def Spoken(text):
+        return text.replace("-", "Minus").replace(".", "Point")
+    return Spoken(alphaText) + "To" + Spoken(betaText)
+
+
 def PrintResults():
     terms = [None] + [Term(i) for i in range(1, INDEX_LIMIT + 1)]
     for alphaText, betaText in PAIRS:
@@ -138,8 +145,8 @@ def PrintResults():
             turnDigest.Add(index)
             turnDigest.Add(Fraction(total, 1 << SCALE))
         last = indices[-1]
-        print('{"%s", "%s", %d, %d, %s, %d, %s, %s, %s, %d, UnreachedLevel::%s, 0x%016X, 0x%016X},' % (
-            alphaText, betaText, (positive - 1) // 2, (negative - 2) // 2,
+        print('{"%s", %s, %s, %d, %d, %s, %d, %s, %s, %s, %d, UnreachedLevel::%s, 0x%016X, 0x%016X},' % (
+            RowName(alphaText, betaText), float(alpha).hex(), float(beta).hex(), (positive - 1) // 2, (negative - 2) // 2,
             "WalkEnding::kPositiveTermsUsedUp" if side == "positive" else "WalkEnding::kNegativeTermsUsedUp",
             len(turns), Hex(min(late)), Hex(max(late)), float(abs(Fraction(terms[last], 1 << SCALE))).hex(),
             last, unreached, sumDigest.value, turnDigest.value))
