@@ -108,9 +108,8 @@ private:
 UnreachedLevel LevelNeverReached(WalkEnding ending, double alpha, double beta, const std::vector<Turn>& turns,
                                  double runningSum) {
     const bool headingForBeta = ending == WalkEnding::kPositiveTermsUsedUp;
-    const bool turnedThere = std::any_of(turns.begin(), turns.end(), [&](const Turn& turn) {
-        return (turn.index % 2 == 1) == headingForBeta;
-    });
+    const bool turnedThere = std::any_of(turns.begin(), turns.end(),
+                                         [&](const Turn& turn) { return (turn.index % 2 == 1) == headingForBeta; });
     if (turnedThere) return UnreachedLevel::kNone;
     if (headingForBeta) return runningSum <= beta ? UnreachedLevel::kBeta : UnreachedLevel::kNone;
     return runningSum >= alpha ? UnreachedLevel::kAlpha : UnreachedLevel::kNone;

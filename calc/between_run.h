@@ -45,8 +45,8 @@ struct BetweenRunResult {
     double runningSum;  // after the last term
     std::int32_t positiveTermsUsed;
     std::int32_t negativeTermsUsed;
-    std::int32_t termCount;  // as the summary shows it: one more than the terms written
-    WalkEnding ending;       // which side ran out first (a run between two values has no stop)
+    std::int32_t termCount;   // as the summary shows it: one more than the terms written
+    WalkEnding ending;        // which side ran out first (a run between two values has no stop)
     std::vector<Turn> turns;  // in walk order
     // The lowest and the highest running sum over the last tenth of the
     // terms written (the last termsWritten / 10 of them): how close the

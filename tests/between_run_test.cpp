@@ -153,8 +153,8 @@ TEST_F(BetweenRun, WritesTheLevelsAroundTheTerms) {
                              "\\liminf S_n=\\alpha,\\ \\limsup S_n=\\beta:\\quad\r\n" +
                              Positive(1) + Positive(3) + Negative(2) + Negative(4) + Negative(6) + Negative(8) +
                              Negative(10) + Negative(12) + Negative(14) + " $$\r\n $$\r\n" + Negative(16);
-    const std::string tail = " $$\r\n $$\r\n" + Negative(99988) + Negative(99990) + "\\ldots =  -0.357365176$$\r\n" +
-                             kClosing;
+    const std::string tail =
+        " $$\r\n $$\r\n" + Negative(99988) + Negative(99990) + "\\ldots =  -0.357365176$$\r\n" + kClosing;
     ASSERT_GT(document.size(), head.size() + tail.size());
     EXPECT_EQ(document.substr(0, head.size()), head);
     EXPECT_EQ(document.substr(document.size() - tail.size()), tail);

@@ -297,6 +297,7 @@ TEST_F(RearrangeFrontEnd, RefusesBadLevelsAndTouchesNoFile) {
         int exitCode;
         std::string err;
     } cases[] = {
+        // clang-format off
         {"AlphaAboveBeta", "C", {"--between", "2", "1"}, 2, "'2' is above '1'" + outOfOrder},
         {"AlphaAboveBetaWithCommas", "de_DE.UTF-8", {"--between", " 1,5", "-1,5 "}, 2, "' 1,5' is above '-1,5 '" + outOfOrder},
         {"AlphaJustAboveBeta", "C", {"--between", "0.30000000000000002", "0.3"}, 2,
@@ -314,6 +315,7 @@ TEST_F(RearrangeFrontEnd, RefusesBadLevelsAndTouchesNoFile) {
         {"BetaMissing", "C", {"--between", "0"}, 2, usage},
         {"OneTextTooMany", "C", {"--between", "0", "1", "2"}, 2, usage},
         {"AfterEndOfOptions", "C", {"--", "--between", "0", "1"}, 2, usage},
+        // clang-format on
     };
     WriteFile(rs::kSummaryName, "earlier summary");
     for (const auto& c : cases) {
@@ -328,4 +330,3 @@ TEST_F(RearrangeFrontEnd, RefusesBadLevelsAndTouchesNoFile) {
 }
 
 }  // namespace
-
