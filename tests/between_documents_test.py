@@ -145,7 +145,7 @@ def PrintResults():
             turnDigest.Add(index)
             turnDigest.Add(Fraction(total, 1 << SCALE))
         last = indices[-1]
-        print('{"%s", %s, %s, %d, %d, %s, %d, %s, %s, %s, %d, UnreachedLevel::%s, 0x%016X, 0x%016X},' % (
+        print('{"%s", %s, %s, %d, %d,\n %s, %d, %s, %s,\n %s, %d, UnreachedLevel::%s, 0x%016X, 0x%016X},' % (
             RowName(alphaText, betaText), float(alpha).hex(), float(beta).hex(), (positive - 1) // 2, (negative - 2) // 2,
             "WalkEnding::kPositiveTermsUsedUp" if side == "positive" else "WalkEnding::kNegativeTermsUsedUp",
             len(turns), Hex(min(late)), Hex(max(late)), float(abs(Fraction(terms[last], 1 << SCALE))).hex(),

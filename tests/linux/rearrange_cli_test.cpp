@@ -299,7 +299,8 @@ TEST_F(RearrangeFrontEnd, RefusesBadLevelsAndTouchesNoFile) {
     } cases[] = {
         // clang-format off
         {"AlphaAboveBeta", "C", {"--between", "2", "1"}, 2, "'2' is above '1'" + outOfOrder},
-        {"AlphaAboveBetaWithCommas", "de_DE.UTF-8", {"--between", " 1,5", "-1,5 "}, 2, "' 1,5' is above '-1,5 '" + outOfOrder},
+        {"AlphaAboveBetaWithCommas", "de_DE.UTF-8", {"--between", " 1,5", "-1,5 "}, 2,
+         "' 1,5' is above '-1,5 '" + outOfOrder},
         {"AlphaJustAboveBeta", "C", {"--between", "0.30000000000000002", "0.3"}, 2,
          "'0.30000000000000002' is above '0.3'" + outOfOrder},
         {"AlphaNotANumber", "C", {"--between", "abc", "1"}, 1, "'abc' is not a valid floating point value.\n"},
