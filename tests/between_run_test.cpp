@@ -152,14 +152,15 @@ TEST_F(BetweenRun, TurnsAreTheFirstTermsPastTheirLevels) {
     for (const rs::Turn& turn : result.turns) {
         while (watched.indices[at] != turn.index) ++at;
         EXPECT_EQ(watched.sums[at], turn.runningSum);
+        const double before = at > 0 ? watched.sums[at - 1] : 0.0;  // the walk starts at 0
         const double term = 1.0 / turn.index;
         if (turn.index % 2 == 1) {
             EXPECT_GT(turn.runningSum, beta);
-            EXPECT_LE(watched.sums[at - 1], beta);
+            EXPECT_LE(before, beta);
             EXPECT_LE(turn.runningSum - beta, term);
         } else {
             EXPECT_LT(turn.runningSum, alpha);
-            EXPECT_GE(watched.sums[at - 1], alpha);
+            EXPECT_GE(before, alpha);
             EXPECT_LE(alpha - turn.runningSum, term);
         }
         ASSERT_LT(at + 1, watched.indices.size());
