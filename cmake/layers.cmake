@@ -73,6 +73,7 @@ set(riemann_output_sources
   output/text_file.cpp
   output/number_field.cpp
   output/documents.cpp
+  output/between_document.cpp
 )
 
 set(riemann_calc_sources
@@ -83,6 +84,7 @@ set(riemann_calc_sources
   calc/calculation_run.cpp
   calc/pattern_limit.cpp
   calc/pattern_run.cpp
+  calc/between_run.cpp
 )
 
 # The layers, in order, with the folders each may include from.

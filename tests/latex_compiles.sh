@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The default document, the worst-case document and documents of runs by
-# pattern must compile with latex without errors. Usage: latex_compiles.sh path/to/rearrange
+# pattern and between two values must compile with latex without errors. Usage: latex_compiles.sh path/to/rearrange
 # The environment variable PROGRAM_LAUNCHER, when set, names an emulator that
 # rearrange is started through (qemu-aarch64 in a cross build).
 set -euo pipefail
@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-compile() { # the arguments of rearrange: TARGET EPSILON, or --pattern P:Q
+compile() { # the arguments of rearrange: TARGET EPSILON, --pattern P:Q or --between ALPHA BETA
   LC_ALL=C "${launcher[@]}" "$rearrange" "$@"
   if ! latex -interaction=nonstopmode -halt-on-error sum_rearranged.tex >latex.out 2>&1; then
     echo "latex failed on the document of rearrange $*:"
@@ -29,3 +29,7 @@ compile 0.5 1e-13
 compile --pattern 2:1
 compile --pattern 1:1000
 compile --pattern 999:1000
+# Levels either side of zero, equal levels, and a level out of reach.
+compile --between -1 1
+compile --between 0.6931471805599453 0.6931471805599453
+compile --between -7 0

@@ -19,6 +19,7 @@ set(portable_test_sources
   ${portable_test_directory}/number_reading_test.cpp
   ${portable_test_directory}/pattern_limit_test.cpp
   ${portable_test_directory}/pattern_run_test.cpp
+  ${portable_test_directory}/between_run_test.cpp
   ${portable_test_directory}/powers_of_ten_test.cpp
   ${portable_test_directory}/term_table_test.cpp
   ${portable_test_directory}/term_text_test.cpp

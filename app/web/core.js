@@ -76,6 +76,30 @@
  *     (result.ending is one of them or ''); the same list as
  *     RearrangeCore.ENDINGS.
  *
+ *   core.runBetween(alphaText, betaText, separator) -> result   (synchronous)
+ *     A run between two values: positive terms while the sum is not above
+ *     beta, then negative terms while it is not below alpha, and again,
+ *     until a side runs out. Both texts are read as run() reads the target,
+ *     alpha first. The result has the fields of run()'s (target and
+ *     tolerance are NaN; the sums are the walk's own, never negated; ending
+ *     is never 'crossing'), and:
+ *       alpha, beta:       the levels read (NaN when not read); when both
+ *                          were read and alpha > beta, ok is false, no file
+ *                          is made and failureText is "'<alpha text>' is
+ *                          above '<beta text>': ALPHA must not be above BETA.",
+ *       turns: {indices: Int32Array, sums: Float64Array}
+ *                          each turn in walk order: the term that took the
+ *                          sum past its level (odd index: above beta, even:
+ *                          below alpha) and the sum after it,
+ *       lowestLateSum, highestLateSum:
+ *                          the lowest and the highest sum over the last
+ *                          tenth of the terms (NaN unless ok),
+ *       overshootBound:    the theory's bound for a turn's overshoot, the
+ *                          last term's magnitude (NaN unless ok),
+ *       unreached:         'alpha' or 'beta', the level the walk was heading
+ *                          for when its side ran out and had never gone
+ *                          past; 'none'; '' unless ok.
+ *
  *   core.version() -> the project's version, '1.0.0' for instance.
  *
  *   core.largestReachableMagnitude() -> the sum of every positive term a walk
@@ -304,6 +328,45 @@
     result.limit = m._rs_limit();
     result.predictedDistance = ok ? m._rs_predicted_distance() : NaN;
     result.distance = ok && sums.length > 0 ? sums[sums.length - 1] - result.limit : NaN;
+    return result;
+  };
+
+  var UNREACHED = ['none', 'alpha', 'beta'];
+
+  Core.prototype.runBetween = function (alphaText, betaText, separator) {
+    if (typeof alphaText !== 'string' || typeof betaText !== 'string') {
+      throw new TypeError('the typed texts must be strings');
+    }
+    var m = this.instance;
+    var texts = [encoder.encode(alphaText), encoder.encode(betaText), separatorBytes(separator)];
+    var ok = withTextsIn(m, texts, function (addresses) {
+      return (
+        m._rs_press_between(
+          addresses[0],
+          texts[0].length,
+          addresses[1],
+          texts[1].length,
+          addresses[2],
+          texts[2].length,
+        ) === 1
+      );
+    });
+    var result = lastResult(this, ok);
+    var count = m._rs_turn_count();
+    var indices = new Int32Array(count);
+    var sums = new Float64Array(count);
+    if (count > 0) {
+      indices.set(m.HEAP32.subarray(m._rs_turn_indices() >> 2, (m._rs_turn_indices() >> 2) + count));
+      sums.set(m.HEAPF64.subarray(m._rs_turn_sums() >> 3, (m._rs_turn_sums() >> 3) + count));
+    }
+    var unreached = m._rs_unreached();
+    result.alpha = m._rs_alpha();
+    result.beta = m._rs_beta();
+    result.turns = { indices: indices, sums: sums };
+    result.lowestLateSum = m._rs_lowest_late_sum();
+    result.highestLateSum = m._rs_highest_late_sum();
+    result.overshootBound = m._rs_overshoot_bound();
+    result.unreached = unreached >= 0 ? UNREACHED[unreached] : '';
     return result;
   };
 

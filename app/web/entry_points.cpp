@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/between_run.h"
 #include "calc/calculation_run.h"
 #include "calc/pattern_run.h"
 #include "calc/term_table.h"
@@ -27,6 +28,19 @@ rs::web::PressResult lastPress;
 const std::string* StoredFile(int file) {
     static const std::string names[2] = {rs::kDocumentName, rs::kSummaryName};
     return file == 0 || file == 1 ? rs::os::web::StoredFile(names[file]) : nullptr;
+}
+
+// The level a run between two values never reached, as core.js numbers it:
+// -1 not known (a failure before the run's end, or another run), 0 none,
+// 1 alpha, 2 beta.
+int UnreachedNumber(const std::optional<rs::UnreachedLevel>& level) {
+    if (!level.has_value()) return -1;
+    switch (*level) {
+        case rs::UnreachedLevel::kNone: return 0;
+        case rs::UnreachedLevel::kAlpha: return 1;
+        case rs::UnreachedLevel::kBeta: return 2;
+    }
+    return -1;
 }
 
 // A walk nobody watches.
@@ -111,6 +125,27 @@ EMSCRIPTEN_KEEPALIVE int rs_pattern() {
 }
 EMSCRIPTEN_KEEPALIVE double rs_limit() { return lastPress.limit; }
 EMSCRIPTEN_KEEPALIVE double rs_predicted_distance() { return lastPress.predictedDistance; }
+
+// One run between two values, typed as the target is; returns 1 when it
+// succeeded, 0 when it ended in a failure (alpha above beta included).
+EMSCRIPTEN_KEEPALIVE int rs_press_between(const char* alpha, int alphaLength, const char* beta, int betaLength,
+                                          const char* separator, int separatorLength) {
+    rs::web::PressBetween({alpha, static_cast<std::size_t>(alphaLength)}, {beta, static_cast<std::size_t>(betaLength)},
+                          {separator, static_cast<std::size_t>(separatorLength)}, lastPress);
+    return lastPress.ok ? 1 : 0;
+}
+
+// A run between two values: the levels (NaN until read), the turns, the late
+// sums' extremes and the bound (NaN until known), the level never reached.
+EMSCRIPTEN_KEEPALIVE double rs_alpha() { return lastPress.alpha; }
+EMSCRIPTEN_KEEPALIVE double rs_beta() { return lastPress.beta; }
+EMSCRIPTEN_KEEPALIVE int rs_turn_count() { return static_cast<int>(lastPress.turnIndices.size()); }
+EMSCRIPTEN_KEEPALIVE const std::int32_t* rs_turn_indices() { return lastPress.turnIndices.data(); }
+EMSCRIPTEN_KEEPALIVE const double* rs_turn_sums() { return lastPress.turnSums.data(); }
+EMSCRIPTEN_KEEPALIVE double rs_lowest_late_sum() { return lastPress.lowestLateSum; }
+EMSCRIPTEN_KEEPALIVE double rs_highest_late_sum() { return lastPress.highestLateSum; }
+EMSCRIPTEN_KEEPALIVE double rs_overshoot_bound() { return lastPress.overshootBound; }
+EMSCRIPTEN_KEEPALIVE int rs_unreached() { return UnreachedNumber(lastPress.unreached); }
 
 EMSCRIPTEN_KEEPALIVE double rs_largest_reachable_magnitude() { return LargestReachableMagnitude(); }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "calc/between_run.h"
 #include "calc/calculation_run.h"
 #include "calc/number_reading.h"
 #include "calc/pattern_run.h"
@@ -60,6 +61,14 @@ void Start(PressResult& result) {
     result.pattern.reset();
     result.limit = std::numeric_limits<double>::quiet_NaN();
     result.predictedDistance = std::numeric_limits<double>::quiet_NaN();
+    result.alpha = std::numeric_limits<double>::quiet_NaN();
+    result.beta = std::numeric_limits<double>::quiet_NaN();
+    result.turnIndices.clear();
+    result.turnSums.clear();
+    result.lowestLateSum = std::numeric_limits<double>::quiet_NaN();
+    result.highestLateSum = std::numeric_limits<double>::quiet_NaN();
+    result.overshootBound = std::numeric_limits<double>::quiet_NaN();
+    result.unreached.reset();
 }
 
 void ReadAndRun(std::string_view targetText, std::string_view toleranceText, std::string_view separator,
@@ -81,6 +90,31 @@ void ReadAndRunPattern(std::string_view patternText, PressResult& result) {
     const PatternRunResult run = RunPattern(*pattern, kept);
     result.limit = run.limit;
     result.predictedDistance = run.predictedDistance;
+    result.ok = true;
+}
+
+void ReadAndRunBetween(std::string_view alphaText, std::string_view betaText, std::string_view separator,
+                       PressResult& result) {
+    os::web::SetUserDecimalSeparator(std::string(separator));
+    LoadDecimalSeparator();
+    result.alpha = ReadTypedNumber(std::string(alphaText));
+    result.beta = ReadTypedNumber(std::string(betaText));
+    if (result.alpha > result.beta) throw EConvertError(LevelsOutOfOrderMessage(alphaText, betaText));
+    BetweenRunResult run{};
+    {
+        KeptWalk kept(result, false);
+        run = RunBetween(result.alpha, result.beta, kept);
+    }
+    result.turnIndices.reserve(run.turns.size());
+    result.turnSums.reserve(run.turns.size());
+    for (const Turn& turn : run.turns) {
+        result.turnIndices.push_back(turn.index);
+        result.turnSums.push_back(turn.runningSum);
+    }
+    result.lowestLateSum = run.lowestLateSum;
+    result.highestLateSum = run.highestLateSum;
+    result.overshootBound = run.overshootBound;
+    result.unreached = run.unreached;
     result.ok = true;
 }
 
@@ -109,6 +143,11 @@ void Press(std::string_view targetText, std::string_view toleranceText, std::str
 
 void PressPattern(std::string_view patternText, PressResult& result) noexcept {
     Guarded(result, [&] { ReadAndRunPattern(patternText, result); });
+}
+
+void PressBetween(std::string_view alphaText, std::string_view betaText, std::string_view separator,
+                  PressResult& result) noexcept {
+    Guarded(result, [&] { ReadAndRunBetween(alphaText, betaText, separator, result); });
 }
 
 }  // namespace rs::web

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/between_run.h"
 #include "calc/pattern_limit.h"
 #include "calc/walk.h"
 
@@ -36,6 +37,19 @@ struct PressResult {
     std::optional<Pattern> pattern;
     double limit;
     double predictedDistance;
+    // A run between two values: the levels read (NaN until read, and in the
+    // other runs), each turn's table index and the running sum after it,
+    // the lowest and the highest sum over the last tenth of the terms, the
+    // bound of a turn's overshoot (the last term's magnitude; NaN until
+    // known), and the level never reached (nothing until known).
+    double alpha;
+    double beta;
+    std::vector<std::int32_t> turnIndices;
+    std::vector<double> turnSums;
+    double lowestLateSum;
+    double highestLateSum;
+    double overshootBound;
+    std::optional<UnreachedLevel> unreached;
 };
 
 // Empties the in-memory files and makes one press with the separator the
@@ -47,5 +61,11 @@ void Press(std::string_view targetText, std::string_view toleranceText, std::str
 // The same for a run by pattern typed as "P:Q"; a text that is not a
 // pattern fails with its message before any file is made.
 void PressPattern(std::string_view patternText, PressResult& result) noexcept;
+
+// The same for a run between two values: both texts read as the target is,
+// alpha first; alpha above beta fails with LevelsOutOfOrderMessage (the two
+// texts in it) before any file is made, with both levels in the result.
+void PressBetween(std::string_view alphaText, std::string_view betaText, std::string_view separator,
+                  PressResult& result) noexcept;
 
 }  // namespace rs::web

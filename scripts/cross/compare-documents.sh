@@ -30,14 +30,15 @@ problem=$(LC_ALL=$(separator_locale comma) locale decimal_point 2>&1 >/dev/null)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# run DIRECTORY LOCALE TARGET TOLERANCE COMMAND...: runs in a fresh directory,
-# keeping the files written and what was printed.
+# run DIRECTORY LOCALE COMMAND...: runs the command with the case's texts
+# (case_texts) in a fresh directory, keeping the files written and what was
+# printed.
 run() {
-  local directory=$1 locale=$2 target=$3 tolerance=$4
-  shift 4
+  local directory=$1 locale=$2
+  shift 2
   mkdir -p "$directory"
   (
-    cd "$directory" && LC_ALL=$locale "$@" "$target" "$tolerance" >stdout 2>stderr
+    cd "$directory" && LC_ALL=$locale "$@" "${case_texts[@]}" >stdout 2>stderr
     echo $? >exit_code
   )
 }
@@ -48,8 +49,9 @@ for i in "${!case_names[@]}"; do
   name="${case_names[i]} under '$(separator_character "$separator")'"
   case=$work/${case_names[i]}-$separator
   locale=$(separator_locale "$separator")
-  run "$case/reference" "$locale" "${case_targets[i]}" "${case_epsilons[i]}" "$reference"
-  run "$case/cross" "$locale" "${case_targets[i]}" "${case_epsilons[i]}" "${launcher[@]}" "$program"
+  case_arguments "$i"
+  run "$case/reference" "$locale" "$reference"
+  run "$case/cross" "$locale" "${launcher[@]}" "$program"
   document="no document"
   [[ -f "$case/reference/sum_rearranged.tex" ]] &&
     document="a document of $(stat -c %s "$case/reference/sum_rearranged.tex") bytes"

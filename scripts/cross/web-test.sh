@@ -90,6 +90,12 @@ sequences=(
   "pattern_with_two_texts        C  --pattern 2:1 1:2"
   "refused_pattern_after_a_run   de_DE.UTF-8  1,5 0,001 | --pattern 0:1 | --pattern 3:7"
   "pattern_after_end_of_options  C  -- --pattern 2:1"
+  "between_with_a_comma          de_DE.UTF-8  --between 0 1,5"
+  "between_texts_refused         C  --between 2 1 | --between abc 1 | --between 0 1E400 | --between <empty> 1"
+  "between_without_its_texts     C  --between | --between 0"
+  "between_with_three_texts      C  --between 0 1 2"
+  "refused_between_after_a_run   C  0.5 0.01 | --between 1 0 | --between x 1 | --between -1 1"
+  "between_after_end_of_options  C  -- --between 0 1"
 )
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -57,19 +57,19 @@ if ! (cd "$scratch" && run_wine "$bin/core_tests.exe" --gtest_brief=1); then fai
 
 # Runs one front end in a fresh folder and leaves there its documents,
 # "code" (the exit code) and "message" (standard error, line ends as LF).
-run_linux() { # FOLDER LOCALE TARGET EPSILON
+run_linux() { # FOLDER LOCALE TEXT...
   mkdir -p "$1"
   (
-    cd "$1" && LC_ALL=$2 "$linux_rearrange" "$3" "$4" 2>stderr
+    cd "$1" && LC_ALL=$2 "$linux_rearrange" "${@:3}" 2>stderr
     echo $? >code
   )
   tr -d '\r' <"$1/stderr" >"$1/message"
   rm "$1/stderr"
 }
-run_windows() { # FOLDER TARGET EPSILON
+run_windows() { # FOLDER TEXT...
   mkdir -p "$1"
   (
-    cd "$1" && run_wine "$bin/rearrange.exe" "$2" "$3" 2>stderr
+    cd "$1" && run_wine "$bin/rearrange.exe" "${@:2}" 2>stderr
     echo $? >code
   )
   tr -d '\r' <"$1/stderr" >"$1/message"
@@ -84,9 +84,10 @@ for setting in point comma; do
   for i in "${!case_names[@]}"; do
     [[ ${case_separators[i]} == "$setting" ]] || continue
     name=${case_names[i]} target=${case_targets[i]} epsilon=${case_epsilons[i]}
+    case_arguments "$i"
     case=$scratch/cases/$name-$setting
-    run_linux "$case/linux" "$locale" "$target" "$epsilon"
-    run_windows "$case/windows" "$target" "$epsilon"
+    run_linux "$case/linux" "$locale" "${case_texts[@]}"
+    run_windows "$case/windows" "${case_texts[@]}"
     if ! diff -r "$case/linux" "$case/windows" >/dev/null && [[ ! -s $case/windows/message ]] &&
       [[ ! -e $case/windows/sum_rearranged.tex ]]; then
       # Seen once here: wine started no program at all (no output, no file,
@@ -94,10 +95,10 @@ for setting in point comma; do
       # deterministic, so a run without any trace is tried once more, openly.
       note "$name under '$separator': no trace of a run (exit $(cat "$case/windows/code")), once more"
       rm -rf "$case/windows"
-      run_windows "$case/windows" "$target" "$epsilon"
+      run_windows "$case/windows" "${case_texts[@]}"
     fi
     if ! diff -r "$case/linux" "$case/windows" >/dev/null; then
-      fail "$name ('${target:0:80}' '$epsilon') under '$separator': $(diff -r "$case/linux" "$case/windows" | head -c 300)"
+      fail "$name ('${target:0:80}' '$epsilon' ${case_thirds[i]}) under '$separator': $(diff -r "$case/linux" "$case/windows" | head -c 300)"
       # The whole of what the Windows program said, which the diff above
       # may cut short.
       note "rearrange.exe ended with exit code $(cat "$case/windows/code") and wrote: $(head -c 600 "$case/windows/message")"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/between_run.h"
 #include "calc/calculation_run.h"
 #include "calc/pattern_run.h"
 #include "process.h"
@@ -245,6 +246,88 @@ TEST_F(RearrangeFrontEnd, TakesThePatternOptionWithExactlyOneText) {
     EXPECT_EQ(afterEnd.exitCode, 1);
     EXPECT_EQ(afterEnd.err, "'--pattern' is not a valid floating point value.\n");
     EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
+}
+
+// A run between two values writes the documents of the same run in this
+// process; both texts are read with the locale's separator.
+TEST_F(RearrangeFrontEnd, WritesTheDocumentsOfTheLevelsGiven) {
+    const struct {
+        const char* name;
+        const char* locale;
+        std::vector<std::string> arguments;
+        double alpha;
+        double beta;
+    } cases[] = {
+        {"ZeroAndOne", "C", {"--between", "0", "1"}, 0, 1},
+        {"ZeroAndOneAndAHalfWithAComma", "de_DE.UTF-8", {"--between", "0", "1,5"}, 0, 1.5},
+        {"MinusOneAndOne", "C", {"--between", "-1", "1"}, -1, 1},
+        {"EqualLevels", "pl_PL.UTF-8", {"--between", "0,25", "0,25"}, 0.25, 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = RunFrontEnd(c.arguments, c.locale);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "");
+        const std::string document = ReadFile(rs::kDocumentName);
+        const std::string summary = ReadFile(rs::kSummaryName);
+        std::filesystem::remove(rs::kDocumentName);
+        std::filesystem::remove(rs::kSummaryName);
+        rs::RunBetween(c.alpha, c.beta);
+        EXPECT_EQ(document, ReadFile(rs::kDocumentName));
+        EXPECT_EQ(summary, ReadFile(rs::kSummaryName));
+        std::filesystem::remove(rs::kDocumentName);
+        std::filesystem::remove(rs::kSummaryName);
+    }
+}
+
+// Bad texts after --between: each gives its message and exit code and
+// touches no file (an earlier summary stays as it was). The texts are read
+// as the target is, alpha first: a text that is not a number or lies beyond
+// the range fails with exit code 1; alpha above beta, a missing text or one
+// too many is a wrong command line (exit code 2, the usage follows).
+TEST_F(RearrangeFrontEnd, RefusesBadLevelsAndTouchesNoFile) {
+    const std::string usage = RunFrontEnd({"--help"}, "C").out;
+    EXPECT_NE(usage.find("\n       rearrange --between ALPHA BETA\n"), std::string::npos) << usage;
+    const std::string outOfOrder = ": ALPHA must not be above BETA.\n" + usage;
+    const struct {
+        const char* name;
+        const char* locale;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        // clang-format off
+        {"AlphaAboveBeta", "C", {"--between", "2", "1"}, 2, "'2' is above '1'" + outOfOrder},
+        {"AlphaAboveBetaWithCommas", "de_DE.UTF-8", {"--between", " 1,5", "-1,5 "}, 2,
+         "' 1,5' is above '-1,5 '" + outOfOrder},
+        {"AlphaJustAboveBeta", "C", {"--between", "0.30000000000000002", "0.3"}, 2,
+         "'0.30000000000000002' is above '0.3'" + outOfOrder},
+        {"AlphaNotANumber", "C", {"--between", "abc", "1"}, 1, "'abc' is not a valid floating point value.\n"},
+        {"BetaWithTheWrongSeparator", "de_DE.UTF-8", {"--between", "0", "1.5"}, 1,
+         "'1.5' is not a valid floating point value.\n"},
+        {"BothUnreadableAlphaNamed", "C", {"--between", "x", "y"}, 1, "'x' is not a valid floating point value.\n"},
+        {"EmptyAlpha", "C", {"--between", "", "1"}, 1, "'' is not a valid floating point value.\n"},
+        {"AlphaOverflows", "C", {"--between", "-1E309", "1"}, 1, "Floating point overflow.\n"},
+        {"BetaOverflows", "C", {"--between", "0", "1E400"}, 1, "Floating point overflow.\n"},
+        {"BetaPastTheExtendedRange", "C", {"--between", "0", "1E5000"}, 1,
+         "'1E5000' is not a valid floating point value.\n"},
+        {"NoTexts", "C", {"--between"}, 2, usage},
+        {"BetaMissing", "C", {"--between", "0"}, 2, usage},
+        {"OneTextTooMany", "C", {"--between", "0", "1", "2"}, 2, usage},
+        {"AfterEndOfOptions", "C", {"--", "--between", "0", "1"}, 2, usage},
+        // clang-format on
+    };
+    WriteFile(rs::kSummaryName, "earlier summary");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = RunFrontEnd(c.arguments, c.locale);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_FALSE(std::filesystem::exists(rs::kDocumentName));
+        EXPECT_EQ(ReadFile(rs::kSummaryName), "earlier summary");
+    }
 }
 
 }  // namespace

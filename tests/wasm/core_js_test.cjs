@@ -295,3 +295,48 @@ test('runPattern refuses a text that is not a pattern, and makes no file', () =>
   assert.equal(result.steps.indices.length, 0);
   assert.equal(result.ending, '');
 });
+
+test('runBetween gives the walk, the turns, the late sums and the bound', () => {
+  const result = core.runBetween('-1', '1', '.');
+  assert.equal(result.ok, true);
+  assert.equal(result.failureText, '');
+  assert.equal(result.summary, '   input=-1.000000000  suma=-0.357365176   liczba wyrazow:56112');
+  assert.ok(
+    text(result.files[DOCUMENT]).startsWith(
+      PREAMBLE +
+        '$\\alpha= -1.000000000,\\ \\beta=  1.000000000$\r\n\r\n$$\r\n' +
+        '\\liminf S_n=\\alpha,\\ \\limsup S_n=\\beta:\\quad\r\n{1 \\over 1}+{1 \\over 3}+',
+    ),
+  );
+  assert.equal(result.steps.indices.length, 56111);
+  assert.equal(result.ending, 'negative-terms-used-up');
+  assert.equal(result.alpha, -1);
+  assert.equal(result.beta, 1);
+  assert.deepEqual(Array.from(result.turns.indices), [3, 120, 223, 6620, 12231]);
+  assert.equal(result.turns.sums[0], 4 / 3);
+  assert.equal(result.lowestLateSum, -0x16df122f6d0693 / 2 ** 54);
+  assert.equal(result.highestLateSum, -0x13100ed0965a8a / 2 ** 54);
+  assert.equal(result.overshootBound, 1 / 99990);
+  assert.equal(result.unreached, 'none');
+  assert.ok(Number.isNaN(result.target) && Number.isNaN(result.tolerance));
+  assert.equal(core.runBetween('0', '7', '.').unreached, 'beta');
+  assert.equal(core.runBetween('-7', '0', '.').unreached, 'alpha');
+});
+
+test('runBetween refuses levels out of order, and makes no file', () => {
+  assert.equal(core.run('1', '1', '.').ok, true);
+  const result = core.runBetween('2', '1,5', ',');
+  assert.equal(result.ok, false);
+  assert.equal(result.failureText, "'2' is above '1,5': ALPHA must not be above BETA.");
+  assert.equal(result.files[DOCUMENT], null);
+  assert.equal(result.files[SUMMARY], null);
+  assert.equal(result.alpha, 2);
+  assert.equal(result.beta, 1.5);
+  assert.equal(result.turns.indices.length, 0);
+  assert.ok(Number.isNaN(result.lowestLateSum) && Number.isNaN(result.overshootBound));
+  assert.equal(result.unreached, '');
+  const unread = core.runBetween('abc', '1', '.');
+  assert.equal(unread.failureText, "'abc' is not a valid floating point value.");
+  assert.ok(Number.isNaN(unread.alpha) && Number.isNaN(unread.beta));
+  assert.throws(() => core.runBetween(0, '1', '.'), TypeError);
+});

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bit_digest.h"
+#include "calc/between_run.h"
 #include "calc/calculation_run.h"
 #include "calc/pattern_run.h"
 #include "platform/web/memory_files.h"
@@ -258,6 +259,91 @@ TEST_F(Press, ATextThatIsNotAPatternMakesNoFile) {
         EXPECT_FALSE(result.pattern.has_value());
         EXPECT_TRUE(std::isnan(result.limit));
         EXPECT_TRUE(result.indices.empty());
+    }
+}
+
+// Runs between two values: the texts read with the page's separator, the
+// documents in memory, every running sum and the turns bit for bit those of
+// the model (the digests of between_run_test.cpp), the late sums' extremes,
+// the bound and the level never reached.
+TEST_F(Press, ARunBetweenTwoValuesShowsItsWalkAndTurns) {
+    const struct {
+        const char* alpha;
+        const char* beta;
+        const char* separator;
+        const char* summary;
+        std::size_t turns;
+        double lowestLateSum;
+        double highestLateSum;
+        rs::UnreachedLevel unreached;
+        std::uint64_t sumsDigest;
+        std::uint64_t turnsDigest;
+    } cases[] = {
+        {"-1", "1", ".", "   input=-1.000000000  suma=-0.357365176   liczba wyrazow:56112\r\n", 5,
+         -0x1.6df122f6d0693p-2, -0x1.3100ed0965a8ap-2, rs::UnreachedLevel::kNone, 0xD6321EEB1A7273D5,
+         0x2292ED062455D5D7},
+        {"0,5", "0,500001", ",", "   input= 0.500000000  suma= 0.499993160   liczba wyrazow:83971\r\n", 67949,
+         0x1.fffd173291c01p-2, 0x1.0002211608d2ap-1, rs::UnreachedLevel::kNone, 0xF919FD945199A1BD, 0x9C91290B053DFE06},
+        {"-7", "0", ".", "   input=-7.000000000  suma=-4.698451973   liczba wyrazow:49997\r\n", 1,
+         -0x1.2cb36fe713f3ep+2, -0x1.29549b2084297p+2, rs::UnreachedLevel::kAlpha, 0xAEADC6BEA4C57E66,
+         0x2BE2CBEA19A827C5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        PressResult result;
+        rs::web::PressBetween(c.alpha, c.beta, c.separator, result);
+        ASSERT_TRUE(result.ok) << result.failureText;
+        EXPECT_EQ(Stored(rs::kSummaryName), c.summary);
+        EXPECT_TRUE(testsupport::TermPieceEnds(Stored(rs::kDocumentName), result.indices).has_value());
+        rs::test::BitDigest sums;
+        for (const double sum : result.sums) sums.Add(sum);
+        EXPECT_EQ(sums.Value(), c.sumsDigest);
+        ASSERT_EQ(result.turnIndices.size(), c.turns);
+        ASSERT_EQ(result.turnSums.size(), c.turns);
+        rs::test::BitDigest turns;
+        for (std::size_t k = 0; k < c.turns; ++k) {
+            turns.Add(static_cast<double>(result.turnIndices[k]));
+            turns.Add(result.turnSums[k]);
+        }
+        EXPECT_EQ(turns.Value(), c.turnsDigest);
+        EXPECT_EQ(result.lowestLateSum, c.lowestLateSum);
+        EXPECT_EQ(result.highestLateSum, c.highestLateSum);
+        EXPECT_EQ(result.overshootBound, 1 / 99990.0);
+        EXPECT_EQ(result.unreached, c.unreached);
+        EXPECT_TRUE(std::isnan(result.target));
+        EXPECT_FALSE(result.pattern.has_value());
+    }
+}
+
+// Levels out of order or unreadable fail with the command line's messages
+// and make no file; the levels read so far are in the result.
+TEST_F(Press, LevelsOutOfOrderOrUnreadableMakeNoFile) {
+    const struct {
+        const char* alpha;
+        const char* beta;
+        const char* failureText;
+        bool alphaRead;
+        bool betaRead;
+    } cases[] = {
+        {"2", "1,5", "'2' is above '1,5': ALPHA must not be above BETA.", true, true},
+        {"abc", "1", "'abc' is not a valid floating point value.", false, false},
+        {"0", "1.5", "'1.5' is not a valid floating point value.", true, false},
+        {"0", "1E400", "Floating point overflow.", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failureText);
+        ASSERT_TRUE(Run("1", "1", ".").ok);
+        PressResult result;
+        rs::web::PressBetween(c.alpha, c.beta, ",", result);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.failureText, c.failureText);
+        EXPECT_EQ(Stored(rs::kDocumentName), "<none>");
+        EXPECT_EQ(Stored(rs::kSummaryName), "<none>");
+        EXPECT_EQ(std::isnan(result.alpha), !c.alphaRead);
+        EXPECT_EQ(std::isnan(result.beta), !c.betaRead);
+        EXPECT_TRUE(result.turnIndices.empty());
+        EXPECT_TRUE(std::isnan(result.overshootBound));
+        EXPECT_FALSE(result.unreached.has_value());
     }
 }
 

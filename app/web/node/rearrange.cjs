@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// rearrange TARGET EPSILON (or --pattern P:Q) for Node.js: the command-line front end on the
+// rearrange TARGET EPSILON (or --pattern P:Q, --between ALPHA BETA) for Node.js: the command-line front end on the
 // core compiled to WebAssembly (core.js beside this file). The same
 // arguments, files, messages and exit codes as the native program: both
 // numbers are read with the decimal separator of the locale named by LC_ALL,
@@ -19,6 +19,7 @@ const USAGE =
   'usage: rearrange [--] TARGET EPSILON\n' +
   '       rearrange --help | --version\n' +
   '       rearrange --pattern P:Q\n' +
+  '       rearrange --between ALPHA BETA\n' +
   'Rearranges the alternating harmonic series towards TARGET until a partial sum\n' +
   'lies within EPSILON of it, and writes sum_rearranged.tex and suma_r.txt into\n' +
   'the current directory. Both numbers are read with the decimal separator of\n' +
@@ -26,7 +27,11 @@ const USAGE =
   'options, and whatever follows it is read as a number.\n' +
   'With --pattern, takes P positive terms, then Q negative terms, and again,\n' +
   'until a side runs out (P and Q whole numbers from 1 to 1000), and writes the\n' +
-  'same two files; the sums tend to ln 2 + 1/2 ln(P/Q).\n';
+  'same two files; the sums tend to ln 2 + 1/2 ln(P/Q).\n' +
+  'With --between, takes positive terms while the sum is not above BETA, then\n' +
+  'negative terms while it is not below ALPHA, and again, until a side runs out\n' +
+  '(ALPHA not above BETA, both read as TARGET is), and writes the same two\n' +
+  'files; the lowest and the highest sums tend to ALPHA and BETA.\n';
 
 // The locale name the C library takes for numbers: the first of LC_ALL,
 // LC_NUMERIC and LANG that is set and not empty; none is the C locale.
@@ -168,6 +173,17 @@ function runByPattern(core, text) {
   return finish(core.runPattern(text));
 }
 
+// Both texts are read as the target is; alpha above beta is a wrong
+// command line: it is named, then the usage follows, and no file is touched.
+function runBetween(core, alphaText, betaText) {
+  const result = core.runBetween(alphaText, betaText, decimalSeparator(process.env));
+  if (!result.ok && result.alpha > result.beta) {
+    process.stderr.write(Buffer.from(result.failureText + '\n' + USAGE, 'utf8'));
+    return 2;
+  }
+  return finish(result);
+}
+
 async function main(argv) {
   if (argv.length === 1 && argv[0] === '--help') {
     process.stdout.write(USAGE);
@@ -184,6 +200,13 @@ async function main(argv) {
       return 2;
     }
     return runByPattern(core, argv[1]);
+  }
+  if (argv[0] === '--between') {
+    if (argv.length !== 3) {
+      process.stderr.write(USAGE);
+      return 2;
+    }
+    return runBetween(core, argv[1], argv[2]);
   }
   const operands = argv[0] === '--' ? argv.slice(1) : argv.slice();
   if (operands.length !== 2) {
