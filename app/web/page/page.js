@@ -5,10 +5,11 @@
 // the two texts and the decimal separator and shows what it returns.
 import { view, page, afterNextPaint, nextTask } from './view.js';
 import { Calculation } from './calculation.js';
-import { readerLanguage, decimalSeparatorOf } from './reader.js';
+import { readerLanguage, decimalSeparatorOf, withTheTypedMinus } from './reader.js';
 import { pageLanguageOf, wordsFor, shortenedForTheDialog } from './texts.js';
 import { helpFor } from './help.js';
-import { addressFor, textsOf, startingPoints } from './address.js';
+import { offerNewVersions } from './new_version.js';
+import { addressFor, textsOf, textsForTheReader, startingPoints } from './address.js';
 import { patternWalkInput } from './pattern.js';
 import {
   startThePatternRun,
@@ -149,7 +150,7 @@ function showTheTexts() {
 function showTheStartingPoints() {
   const links = startingPoints(page.separator).map(([key, target, epsilon]) => {
     const link = document.createElement('a');
-    link.href = addressFor(target, epsilon);
+    link.href = addressFor(target, epsilon, page.separator);
     link.textContent = page.words.pointLabel(key, target, epsilon);
     link.addEventListener('click', (event) => {
       event.preventDefault();
@@ -172,15 +173,20 @@ function pressWith(target, epsilon) {
   press();
 }
 
-function pressFromTheAddress() {
+// The texts of a link are written into the boxes with the reader's
+// separator, once it has been read.
+async function pressFromTheAddress() {
   if (!page.calculation) return;
   const pattern = takeThePatternOf(location.hash);
   if (pattern) {
     if (pattern.changed || !page.shown) press();
     return;
   }
-  const texts = textsOf(location.hash);
-  if (!texts) return;
+  const linked = textsOf(location.hash);
+  if (!linked) return;
+  await page.languageRead;
+  if (!page.calculation) return;
+  const texts = textsForTheReader(linked, page.separator);
   if (texts.target === view.target.value && texts.epsilon === view.tolerance.value && page.shown) return;
   pressWith(texts.target, texts.epsilon);
 }
@@ -231,6 +237,7 @@ export function start(pressWaiting) {
   page.languageRead = new Promise((resolve) => setTimeout(resolve, 0)).then(followReaderLanguage);
   loadTheCore();
   if (pressWaiting && page.calculation) press();
+  watchForNewVersions();
 }
 
 // start.js began loading the core in its worker before the page was laid out.
@@ -315,10 +322,10 @@ async function press() {
   // In the reader's language, now read (set only when it differs, so that
   // the live region does not say it twice).
   if (view.status.textContent !== page.words.calculating) view.status.textContent = page.words.calculating;
-  const targetText = view.target.value;
-  const toleranceText = view.tolerance.value;
+  const targetText = withTheTypedMinus(view.target.value);
+  const toleranceText = withTheTypedMinus(view.tolerance.value);
   const byPattern = patternChosen() ? patternRequest() : null;
-  history.replaceState(null, '', byPattern ? byPattern.address : addressFor(targetText, toleranceText));
+  history.replaceState(null, '', byPattern ? byPattern.address : addressFor(targetText, toleranceText, page.separator));
   const [run] = await Promise.all([
     runTheCore(() =>
       byPattern
@@ -545,11 +552,26 @@ function showTheCounters(walk) {
 
 function keepAnOfflineCopy() {
   if (page.offlineCopy || !('serviceWorker' in navigator)) return;
-  page.offlineCopy = navigator.serviceWorker.register('sw.js').catch((error) => {
+  page.offlineCopy = navigator.serviceWorker.register('sw.js').then(offerNewVersionsOf, (error) => {
     // The page works as well without; only the offline copy is missing.
     page.offlineCopy = null;
     console.warn('No offline copy: ' + error.message);
   });
+}
+
+// A new version that the service worker has fetched is offered in a notice.
+function offerNewVersionsOf(registration) {
+  const elements = { notice: view.newVersion, reload: view.newVersionReload };
+  offerNewVersions(registration, elements, navigator.serviceWorker, () => location.reload());
+  return registration;
+}
+
+function watchForNewVersions() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.getRegistration().then(
+    (registration) => registration && offerNewVersionsOf(registration),
+    () => {}, // no registration to be had: nothing to offer
+  );
 }
 
 // ---------------------------------------------------------------------------

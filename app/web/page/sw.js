@@ -2,13 +2,18 @@
 // copy of every file of the site (the list and the version are written in by
 // the build, stamp_service_worker.cjs) and answers the page's requests from
 // it. A new version of the site is a new sw.js: the browser installs it
-// beside the old one, which it then replaces, cache and all.
+// beside the old one, and it waits there, so that a page of the old version
+// never gets a file of the new one. It takes over, cache and all, when the
+// page's notice of the new version asks it to ({kind: 'take-over'}), when
+// no page of the old version is open any more, or at the next visit: a page
+// of the old version opened again while no other one is open.
 'use strict';
 
 const VERSION = 'unstamped';
 const FILES = [];
 const CACHE = 'riemann-series-' + VERSION;
 const PREFIX = 'riemann-series-';
+const TAKE_OVER_WAIT_MS = 5000; // at most, for a new version to take over before a page is loaded again
 
 // Each file fetched past every cache on the way (a query the site ignores)
 // and kept under its own address.
@@ -25,7 +30,11 @@ async function keepTheSite() {
 }
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(keepTheSite().then(() => self.skipWaiting()));
+  event.waitUntil(keepTheSite());
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data && event.data.kind === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {
@@ -39,6 +48,26 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// A page opened (or reloaded) while a new version waits and no other page
+// of this one is open: the new version takes over, and the browser is told
+// to load the page again, which the new version then answers.
+async function newVersionForTheVisit() {
+  const waiting = self.registration.waiting;
+  if (!waiting) return null;
+  // The page being reloaded is still open; a second one would be left with
+  // a worker of another version.
+  const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+  if (pages.length > 1) return null;
+  const active = new Promise((resolve) => {
+    const settled = () => ['activated', 'redundant'].includes(waiting.state);
+    waiting.addEventListener('statechange', () => settled() && resolve());
+    setTimeout(resolve, TAKE_OVER_WAIT_MS);
+  });
+  waiting.postMessage({ kind: 'take-over' });
+  await active;
+  return new Response('', { headers: { 'Content-Type': 'text/html; charset=utf-8', Refresh: '0' } });
+}
+
 // The kept copy first, the network for anything else; a page address with
 // a query or a hash is the page.
 self.addEventListener('fetch', (event) => {
@@ -46,6 +75,10 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
     (async () => {
+      if (request.mode === 'navigate') {
+        const reload = await newVersionForTheVisit();
+        if (reload) return reload;
+      }
       // Only this version's copy: a worker being replaced finds none.
       const kept =
         request.mode === 'navigate'

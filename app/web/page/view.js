@@ -36,6 +36,8 @@ export const view = {
   failure: $('failure'),
   failureText: $('failure-text'),
   failureOk: $('failure-ok'),
+  newVersion: $('new-version'),
+  newVersionReload: $('new-version-reload'),
 };
 
 export const page = {
