@@ -1475,13 +1475,16 @@ test('a repeat visit transfers a few kilobytes', async () => {
 });
 
 // The served site changed: another mark on its <main>, and the service
-// worker stamped again. Returns the new version.
+// worker with another version (the same files kept). Returns the version.
 function changeTheSite(site, mark) {
-  const { stamp } = require(path.join(WEB, 'stamp_service_worker.cjs'));
   const index = path.join(site, 'index.html');
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/<main[^>]*>/, '<main data-version="' + mark + '">'));
-  fs.copyFileSync(path.join(WEB, 'page/sw.js'), path.join(site, 'sw.js'));
-  return stamp(site).version;
+  const worker = path.join(site, 'sw.js');
+  const version = 'version-' + mark;
+  const stamped = fs.readFileSync(worker, 'utf8').replace(/^const VERSION = .*;$/m, 'const VERSION = "' + version + '";');
+  assert.match(stamped, new RegExp(version));
+  fs.writeFileSync(worker, stamped);
+  return version;
 }
 
 test('a new version says so, in the page\'s language, and opens at a click or at the next visit', async (t) => {

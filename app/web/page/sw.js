@@ -13,6 +13,8 @@ const VERSION = 'unstamped';
 const FILES = [];
 const CACHE = 'riemann-series-' + VERSION;
 const PREFIX = 'riemann-series-';
+// A page that has the browser load its own address again at once.
+const LOAD_AGAIN = '<!doctype html><meta charset="utf-8"><title></title><script>location.reload()</script>';
 const TAKE_OVER_WAIT_MS = 5000; // at most, for a new version to take over before a page is loaded again
 
 // Each file fetched past every cache on the way (a query the site ignores)
@@ -50,7 +52,9 @@ self.addEventListener('activate', (event) => {
 
 // A page opened (or reloaded) while a new version waits and no other page
 // of this one is open: the new version takes over, and the browser is told
-// to load the page again, which the new version then answers.
+// to load the page again, which the new version then answers. (A refresh
+// to the page's own address with its #part is taken as a move within the
+// page, not as loading it again: the page reloads itself instead.)
 async function newVersionForTheVisit() {
   const waiting = self.registration.waiting;
   if (!waiting) return null;
@@ -65,7 +69,7 @@ async function newVersionForTheVisit() {
   });
   waiting.postMessage({ kind: 'take-over' });
   await active;
-  return new Response('', { headers: { 'Content-Type': 'text/html; charset=utf-8', Refresh: '0' } });
+  return new Response(LOAD_AGAIN, { headers: { 'Content-Type': 'text/html; charset=utf-8' } });
 }
 
 // The kept copy first, the network for anything else; a page address with
