@@ -29,8 +29,7 @@ function maskableDrawing(svg) {
   const [width, height] = [Number(viewBox[1]), Number(viewBox[2])];
   const openingEnd = svg.indexOf('>', svg.indexOf('<svg')) + 1;
   const picture = svg.slice(tile.index + tile[0].length, end);
-  const shrink =
-    `translate(${round((width * (1 - SAFE_PART)) / 2)} ${round((height * (1 - SAFE_PART)) / 2)}) scale(${SAFE_PART})`;
+  const shrink = `translate(${round((width * (1 - SAFE_PART)) / 2)} ${round((height * (1 - SAFE_PART)) / 2)}) scale(${SAFE_PART})`;
   return (
     svg.slice(0, openingEnd) +
     `\n  <rect width="${width}" height="${height}" fill="${tile[1]}"/>` +

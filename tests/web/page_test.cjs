@@ -1481,13 +1481,15 @@ function changeTheSite(site, mark) {
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/<main[^>]*>/, '<main data-version="' + mark + '">'));
   const worker = path.join(site, 'sw.js');
   const version = 'version-' + mark;
-  const stamped = fs.readFileSync(worker, 'utf8').replace(/^const VERSION = .*;$/m, 'const VERSION = "' + version + '";');
+  const stamped = fs
+    .readFileSync(worker, 'utf8')
+    .replace(/^const VERSION = .*;$/m, 'const VERSION = "' + version + '";');
   assert.match(stamped, new RegExp(version));
   fs.writeFileSync(worker, stamped);
   return version;
 }
 
-test('a new version says so, in the page\'s language, and opens at a click or at the next visit', async (t) => {
+test("a new version says so, in the page's language, and opens at a click or at the next visit", async (t) => {
   const site = temporaryFolder('riemann-site-');
   fs.cpSync(SITE, site, { recursive: true });
   const ownServer = await startServer({ root: site });

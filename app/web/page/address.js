@@ -44,7 +44,9 @@ export function textsOf(hash) {
     }
   }
   if (!('target' in fields) || !('epsilon' in fields)) return null;
-  const separator = Object.prototype.hasOwnProperty.call(NAMED_SEPARATORS, fields.decimal) ? NAMED_SEPARATORS[fields.decimal] : null;
+  const separator = Object.prototype.hasOwnProperty.call(NAMED_SEPARATORS, fields.decimal)
+    ? NAMED_SEPARATORS[fields.decimal]
+    : null;
   return { target: fields.target, epsilon: fields.epsilon, separator };
 }
 

@@ -36,7 +36,8 @@ export function offerNewVersions(registration, elements, workers, reloadThePage)
   // page stays of the old version, and the notice says there is a new one.
   let controlled = Boolean(workers.controller);
   workers.addEventListener('controllerchange', () => {
-    if (!controlled) controlled = true; // the first version, now in control
+    if (!controlled)
+      controlled = true; // the first version, now in control
     else if (asked) reloadThePage();
     else {
       elements.notice.hidden = false;

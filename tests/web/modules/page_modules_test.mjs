@@ -305,24 +305,31 @@ test('the address holds the two texts with the point, and every reader reads it 
       }
     });
   }
-  await t.test("today's links, which name no separator: a text that reads only with the other one is read with it", () => {
-    const cases = [
-      { hash: '#target=0,6299397396&epsilon=8,97e-15', '.': ['0.6299397396', '8.97e-15'], ',': ['0,6299397396', '8,97e-15'] },
-      { hash: '#target=0.5&epsilon=1e-13', '.': ['0.5', '1e-13'], ',': ['0,5', '1e-13'] },
-      { hash: '#target=-1,5E3&epsilon=,5', '.': ['-1.5E3', '.5'], ',': ['-1,5E3', ',5'] },
-      // Reads with neither: as it stands, and the reader's page says why.
-      { hash: '#target=1,2,3&epsilon=abc', '.': ['1,2,3', 'abc'], ',': ['1,2,3', 'abc'] },
-      { hash: '#target=1.000,5&epsilon=1', '.': ['1.000,5', '1'], ',': ['1.000,5', '1'] },
-    ];
-    for (const row of cases) {
-      const linked = textsOf(row.hash);
-      assert.equal(linked.separator, null, row.hash);
-      for (const separator of ['.', ',']) {
-        const { target, epsilon } = textsForTheReader(linked, separator);
-        assert.deepEqual([target, epsilon], row[separator], row.hash + ' read with ' + separator);
+  await t.test(
+    "today's links, which name no separator: a text that reads only with the other one is read with it",
+    () => {
+      const cases = [
+        {
+          hash: '#target=0,6299397396&epsilon=8,97e-15',
+          '.': ['0.6299397396', '8.97e-15'],
+          ',': ['0,6299397396', '8,97e-15'],
+        },
+        { hash: '#target=0.5&epsilon=1e-13', '.': ['0.5', '1e-13'], ',': ['0,5', '1e-13'] },
+        { hash: '#target=-1,5E3&epsilon=,5', '.': ['-1.5E3', '.5'], ',': ['-1,5E3', ',5'] },
+        // Reads with neither: as it stands, and the reader's page says why.
+        { hash: '#target=1,2,3&epsilon=abc', '.': ['1,2,3', 'abc'], ',': ['1,2,3', 'abc'] },
+        { hash: '#target=1.000,5&epsilon=1', '.': ['1.000,5', '1'], ',': ['1.000,5', '1'] },
+      ];
+      for (const row of cases) {
+        const linked = textsOf(row.hash);
+        assert.equal(linked.separator, null, row.hash);
+        for (const separator of ['.', ',']) {
+          const { target, epsilon } = textsForTheReader(linked, separator);
+          assert.deepEqual([target, epsilon], row[separator], row.hash + ' read with ' + separator);
+        }
       }
-    }
-  });
+    },
+  );
   await t.test('a link that names the comma is read with it', () => {
     const linked = textsOf('#target=0,5&epsilon=1.5&decimal=comma');
     assert.deepEqual(textsForTheReader(linked, '.'), { target: '0.5', epsilon: '1,5' });
@@ -336,7 +343,11 @@ test('the address holds the two texts with the point, and every reader reads it 
     for (const hash of cases) assert.equal(textsOf(hash), null, hash);
   });
   await t.test('a plus sign stays a plus sign, the order of the fields does not matter', () => {
-    assert.deepEqual(textsOf('#decimal=point&epsilon=1e-3&target=+1'), { target: '+1', epsilon: '1e-3', separator: '.' });
+    assert.deepEqual(textsOf('#decimal=point&epsilon=1e-3&target=+1'), {
+      target: '+1',
+      epsilon: '1e-3',
+      separator: '.',
+    });
   });
 });
 
@@ -510,8 +521,44 @@ test('the boxes take the minus sign U+2212 as "-", and nothing else changes', as
 
 test('which texts read as a number with a given separator, by their syntax', async () => {
   const { readsAsANumberWith } = await import('../../../app/web/page/reader.js');
-  const reads = ['1,618033989', '0,001', ',', '+,', ',E3', '-,', '5,', '5,E3', '1E', '1e+', '1e-', '  +5  ', '1E4999', '0E4999', '1e499'];
-  const readsNot = ['', '   ', '+', '-', 'E5', 'e', '- 5', '1 000', '1E 5', '\t5', '1.000,5', '1,2,3', '1E5000', '0E5000', '1e50000', '1.5', '５', 'zł', '1,5x'];
+  const reads = [
+    '1,618033989',
+    '0,001',
+    ',',
+    '+,',
+    ',E3',
+    '-,',
+    '5,',
+    '5,E3',
+    '1E',
+    '1e+',
+    '1e-',
+    '  +5  ',
+    '1E4999',
+    '0E4999',
+    '1e499',
+  ];
+  const readsNot = [
+    '',
+    '   ',
+    '+',
+    '-',
+    'E5',
+    'e',
+    '- 5',
+    '1 000',
+    '1E 5',
+    '\t5',
+    '1.000,5',
+    '1,2,3',
+    '1E5000',
+    '0E5000',
+    '1e50000',
+    '1.5',
+    '５',
+    'zł',
+    '1,5x',
+  ];
   for (const text of reads) assert.equal(readsAsANumberWith(text, ','), true, JSON.stringify(text));
   for (const text of readsNot) assert.equal(readsAsANumberWith(text, ','), false, JSON.stringify(text));
   assert.equal(readsAsANumberWith('1.5', '.'), true);
