@@ -1293,7 +1293,6 @@ test('a link made in English, German or Polish gives the same files opened in ea
         await page.waitForFunction(() => document.getElementById('link-copied').textContent !== '');
         link = await page.evaluate(() => navigator.clipboard.readText());
         assert.equal(link, page.url());
-        assert.equal(new URL(link).hash, '#target=-0.75&epsilon=2.5e-3&decimal=point');
       } finally {
         await browser.close();
       }
@@ -1305,6 +1304,8 @@ test('a link made in English, German or Polish gives the same files opened in ea
           assert.ok(opened.tex.equals(made.tex) && opened.txt.equals(made.txt), "not the author's files");
         });
       }
+      // The same link from every author.
+      assert.equal(new URL(link).hash, '#target=-0.75&epsilon=2.5e-3&decimal=point');
     });
   }
 });
@@ -1365,12 +1366,12 @@ test('the boxes take the minus sign "−" (U+2212) as "-", and the note under th
       const browser = await openPage(row.language);
       const { page } = browser;
       try {
-        assert.match(await page.textContent('#separator-note'), notes[row.language]);
         await typeInto(page, '#tr', row.target);
         await typeInto(page, '#tepsilon', row.tolerance);
         await pressCalculate(page, 'a click');
         assertTheNativeOutcome(await pageOutcome(page), row.read, row.language);
         assert.doesNotMatch(decodeURIComponent(new URL(page.url()).hash), /\u2212/);
+        assert.match(await page.textContent('#separator-note'), notes[row.language]);
       } finally {
         await browser.close();
       }
