@@ -7,6 +7,8 @@
 // page's notice of the new version asks it to ({kind: 'take-over'}), when
 // no page of the old version is open any more, or at the next visit: a page
 // of the old version opened again while no other one is open.
+// A new version over a worker of the site's earlier kind, which lets no
+// new version wait, takes over at once, as it always did.
 'use strict';
 
 const VERSION = 'unstamped';
@@ -15,6 +17,7 @@ const CACHE = 'riemann-series-' + VERSION;
 const PREFIX = 'riemann-series-';
 // A page that has the browser load its own address again at once.
 const LOAD_AGAIN = '<!doctype html><meta charset="utf-8"><title></title><script>location.reload()</script>';
+const ANSWER_WAIT_MS = 2000; // at most, for the active worker to say that it lets a new version wait
 const TAKE_OVER_WAIT_MS = 5000; // at most, for a new version to take over before a page is loaded again
 
 // Each file fetched past every cache on the way (a query the site ignores)
@@ -31,12 +34,33 @@ async function keepTheSite() {
   );
 }
 
+// Whether the active worker is one that lets a new version wait: it answers
+// when asked. Those of the site's earlier versions answer nothing and let
+// the new one take over at once, which it then does, as they did.
+function activeWorkerLetsUsWait() {
+  const active = self.registration.active;
+  if (!active) return Promise.resolve(false);
+  const channel = new MessageChannel();
+  const answered = new Promise((resolve) => {
+    channel.port1.onmessage = () => resolve(true);
+    setTimeout(() => resolve(false), ANSWER_WAIT_MS);
+  });
+  active.postMessage({ kind: 'do-you-let-new-versions-wait' }, [channel.port2]);
+  return answered;
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(keepTheSite());
+  event.waitUntil(
+    keepTheSite()
+      .then(activeWorkerLetsUsWait)
+      .then((waits) => waits || self.skipWaiting()),
+  );
 });
 
 self.addEventListener('message', (event) => {
-  if (event.data && event.data.kind === 'take-over') self.skipWaiting();
+  const kind = event.data && event.data.kind;
+  if (kind === 'take-over') self.skipWaiting();
+  if (kind === 'do-you-let-new-versions-wait' && event.ports[0]) event.ports[0].postMessage({ kind: 'yes' });
 });
 
 self.addEventListener('activate', (event) => {
