@@ -19,7 +19,13 @@ function encoded(text) {
 // a text that did not read still does not, with the same marks.
 export function withTheSeparator(text, from, to) {
   if (from === to) return text;
-  return Array.from(text, (character) => (character === from ? to : character === to ? from : character)).join('');
+  // One pass of the engine's own, for a text of megabytes too.
+  const either = new RegExp('[' + escapedForAClass(from) + escapedForAClass(to) + ']', 'g');
+  return text.replace(either, (character) => (character === from ? to : from));
+}
+
+function escapedForAClass(character) {
+  return character.replace(/[\\\]^-]/g, '\\$&');
 }
 
 // The address for the two texts as typed with the reader's `separator`.
