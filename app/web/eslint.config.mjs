@@ -36,6 +36,8 @@ export default [
         getComputedStyle: 'readonly',
         MutationObserver: 'readonly',
         requestAnimationFrame: 'readonly',
+        createImageBitmap: 'readonly',
+        OffscreenCanvas: 'readonly',
       },
     },
   },

@@ -5,7 +5,8 @@
 #                        preset web)
 #   DIR/site/            the page, ready for any static host: index.html and the page's files
 #                        (app/web/page/, its ES modules), core.js, rearrange.js and rearrange.wasm, and the
-#                        minified KaTeX and uPlot files from npm in vendor/
+#                        minified KaTeX and uPlot files from npm in vendor/, and the PNG icons
+#                        rendered from the page's icon.svg (rsvg-convert)
 #   DIR/site.zip         the same, as one archive
 #   DIR/node/            the command line for Node.js: rearrange.cjs with core.js and the core
 # The tests compare the node front end with the host's rearrange of the
@@ -71,6 +72,8 @@ vendor() { # package file...
 }
 vendor katex katex.min.js katex.min.css fonts
 vendor uplot uPlot.iife.min.js uPlot.min.css
+# The PNG icons installing the page asks for, rendered from its icon.svg.
+node "$web_dir/page_icons.cjs" "$dir/site"
 # The service worker's list of the site's files and its version.
 node "$web_dir/stamp_service_worker.cjs" "$dir/site"
 (cd "$dir/site" && zip -q -r -X "$dir/site.zip" .)

@@ -70,6 +70,8 @@ install_clang_libcxx_packages() {
 # node and npm where none is on the path.
 install_web_packages() {
   local packages=(emscripten chromium zip) missing
+  # rsvg-convert renders the page's PNG icons, as it does the desktop's
+  command -v rsvg-convert >/dev/null || packages+=(librsvg2-bin)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
   mapfile -t missing < <(missing_packages "${packages[@]}")

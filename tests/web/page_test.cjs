@@ -1216,7 +1216,7 @@ test('the explanations beside a result, and the reachable targets by the boxes c
 // A link that brings the run back
 
 test('an address with the two texts fills the boxes and presses; Copy link gives it back', async () => {
-  const browser = await openThePage(server.url + '#target=0,5&epsilon=1e-13', 'de-DE', {
+  const browser = await openThePage(server.url + '#target=0.5&epsilon=1e-13&decimal=point', 'de-DE', {
     beforeLoad: ({ context }) =>
       context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin }),
     until: 'html[data-state="result"]',
@@ -1233,7 +1233,7 @@ test('an address with the two texts fills the boxes and presses; Copy link gives
     await page.fill('#tepsilon', '0,01');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
-    assert.equal(new URL(page.url()).hash, '#target=%2B1,5&epsilon=0,01');
+    assert.equal(new URL(page.url()).hash, '#target=%2B1.5&epsilon=0.01&decimal=point');
     await page.click('#copy-link');
     await page.waitForFunction(() => document.getElementById('link-copied').textContent !== '');
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
@@ -1247,11 +1247,150 @@ test('an address with the two texts fills the boxes and presses; Copy link gives
 
     // A changed address presses again.
     await again.evaluate(() => {
-      location.hash = '#target=1&epsilon=1';
+      location.hash = '#target=1&epsilon=1&decimal=point';
     });
     await again.waitForFunction(() => /liczba wyrazow:3$/.test(document.getElementById('summary').textContent));
   } finally {
     await browser.close();
+  }
+});
+
+// A link's texts with the reader's separator in the boxes, pressed at once,
+// and its files.
+async function openTheLink(link, language) {
+  const browser = await openThePage(link, language, {
+    until: 'html[data-state="result"], html[data-state="failure"]',
+    timeout: 60000,
+  });
+  const { page } = browser;
+  try {
+    return {
+      texts: { target: await page.inputValue('#tr'), tolerance: await page.inputValue('#tepsilon') },
+      ...(await pageOutcome(page)),
+    };
+  } finally {
+    await browser.close();
+  }
+}
+
+// What the native front end gives for the texts under the language's locale,
+// against what the page showed.
+function assertTheNativeOutcome(shown, texts, language) {
+  const native = runNative(texts.target, texts.tolerance, LANGUAGES[language].locale);
+  if (native.status !== 0) {
+    assert.equal(shown.failed, true, 'the page showed a result where the native run failed: ' + native.message);
+    assert.equal(shown.message, native.message);
+    return;
+  }
+  assert.equal(shown.failed, false, 'the page failed with: ' + shown.message);
+  assert.ok(shown.tex.equals(native.tex), 'sum_rearranged.tex differs from the native one');
+  assert.ok(shown.txt.equals(native.txt), 'suma_r.txt differs: ' + shown.txt.toString('latin1'));
+}
+
+test('a link made in English, German or Polish gives the same files opened in each of them', async (t) => {
+  const typed = { target: '-0{s}75', tolerance: '2{s}5e-3' };
+  for (const [author, { separator }] of Object.entries(LANGUAGES)) {
+    await t.test('made under ' + author, async (t) => {
+      const browser = await openPage(author, {
+        beforeLoad: ({ context }) =>
+          context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin }),
+      });
+      let link;
+      let made;
+      try {
+        const { page } = browser;
+        const texts = textsFor(typed, separator);
+        await typeInto(page, '#tr', texts.target);
+        await typeInto(page, '#tepsilon', texts.tolerance);
+        await pressCalculate(page, 'a click');
+        made = await pageOutcome(page);
+        await page.click('#copy-link');
+        await page.waitForFunction(() => document.getElementById('link-copied').textContent !== '');
+        link = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(link, page.url());
+      } finally {
+        await browser.close();
+      }
+      for (const [reader, { separator: readerSeparator }] of Object.entries(LANGUAGES)) {
+        await t.test('opened under ' + reader, async () => {
+          const opened = await openTheLink(link, reader);
+          assert.deepEqual(opened.texts, textsFor(typed, readerSeparator));
+          assertTheNativeOutcome(opened, opened.texts, reader);
+          assert.ok(opened.tex.equals(made.tex) && opened.txt.equals(made.txt), "not the author's files");
+        });
+      }
+      // The same link from every author.
+      assert.equal(new URL(link).hash, '#target=-0.75&epsilon=2.5e-3&decimal=point');
+    });
+  }
+});
+
+test("today's links still open where their texts can be read; a link's failure stays the author's", async (t) => {
+  const cases = [
+    {
+      name: "a German teacher's link, in English",
+      hash: '#target=0,6299397396&epsilon=8,97e-15',
+      language: 'en-US',
+      texts: { target: '0.6299397396', tolerance: '8.97e-15' },
+    },
+    {
+      name: 'an English link, in German',
+      hash: '#target=0.5&epsilon=1e-13',
+      language: 'de-DE',
+      texts: { target: '0,5', tolerance: '1e-13' },
+    },
+    {
+      name: 'a Polish link, in Polish',
+      hash: '#target=1,2&epsilon=0,01',
+      language: 'pl-PL',
+      texts: { target: '1,2', tolerance: '0,01' },
+    },
+    {
+      name: 'a text that reads with neither separator, as it stands',
+      hash: '#target=1,2,3&epsilon=0.01',
+      language: 'en-US',
+      texts: { target: '1,2,3', tolerance: '0.01' },
+    },
+    {
+      // Typed under a comma as "1.5", which does not read there.
+      name: 'a link of a failure, in German',
+      hash: '#target=1,5&epsilon=0.01&decimal=point',
+      language: 'de-DE',
+      texts: { target: '1.5', tolerance: '0,01' },
+    },
+  ];
+  for (const row of cases) {
+    await t.test(row.name, async () => {
+      const opened = await openTheLink(server.url + row.hash, row.language);
+      assert.deepEqual(opened.texts, row.texts);
+      assertTheNativeOutcome(opened, row.texts, row.language);
+    });
+  }
+});
+
+test('the boxes take the minus sign "−" (U+2212) as "-", and the note under them says so', async (t) => {
+  const cases = [
+    { language: 'en-US', target: '\u22121', tolerance: '0.001', read: { target: '-1', tolerance: '0.001' } },
+    { language: 'de-DE', target: '\u22120,5', tolerance: '1e\u22123', read: { target: '-0,5', tolerance: '1e-3' } },
+    // A failure echoes the text as read.
+    { language: 'pl-PL', target: '\u2212x', tolerance: '0,001', read: { target: '-x', tolerance: '0,001' } },
+  ];
+  const notes = { 'en-US': /“−”.*“-”/, 'de-DE': /„−“.*„-“/, 'pl-PL': /„−”.*„-”/ };
+  for (const row of cases) {
+    await t.test(row.language + ': ' + row.target + ' with ' + row.tolerance, async () => {
+      const browser = await openPage(row.language);
+      const { page } = browser;
+      try {
+        await typeInto(page, '#tr', row.target);
+        await typeInto(page, '#tepsilon', row.tolerance);
+        await pressCalculate(page, 'a click');
+        assertTheNativeOutcome(await pageOutcome(page), row.read, row.language);
+        assert.doesNotMatch(decodeURIComponent(new URL(page.url()).hash), /\u2212/);
+        assert.match(await page.textContent('#separator-note'), notes[row.language]);
+      } finally {
+        await browser.close();
+      }
+    });
   }
 });
 
@@ -1331,11 +1470,10 @@ test('after one visit the page works offline: reloaded, it presses and offers th
   }
 });
 
-test('a repeat visit transfers a few kilobytes; a new version of the site replaces the kept one', async () => {
+test('a repeat visit transfers a few kilobytes', async () => {
   const site = temporaryFolder('riemann-site-');
   fs.cpSync(SITE, site, { recursive: true });
   const ownServer = await startServer({ root: site, gzip: true });
-  const { stamp } = require(path.join(WEB, 'stamp_service_worker.cjs'));
   const browser = await openWithTheOfflineCopy(ownServer.url);
   const { page } = browser;
   try {
@@ -1346,31 +1484,141 @@ test('a repeat visit transfers a few kilobytes; a new version of the site replac
     const repeat = ownServer.log.slice(before);
     const bytes = repeat.reduce((sum, entry) => sum + entry.bytes, 0);
     assert.ok(bytes <= 5000, 'a repeat visit sent ' + bytes + ' bytes: ' + repeat.map((entry) => entry.path).join(' '));
-
-    // A new version: another heading, and the service worker stamped again.
-    const index = path.join(site, 'index.html');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<main>', '<main data-version="two">'));
-    fs.copyFileSync(path.join(WEB, 'page/sw.js'), path.join(site, 'sw.js'));
-    const { version } = stamp(site);
-    const replaced = await page.evaluate(async () => {
-      const change = new Promise((resolve) =>
-        navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true)),
-      );
-      await (await navigator.serviceWorker.getRegistration()).update();
-      return Promise.race([change, new Promise((resolve) => setTimeout(() => resolve(false), 30000))]);
-    });
-    assert.equal(replaced, true, 'no new service worker took over');
-    // The new worker, once active, lets the old copy go.
-    await page.waitForFunction(
-      async (expected) => (await caches.keys()).join() === 'riemann-series-' + expected,
-      version,
-      { timeout: 30000 },
-    );
-    await page.reload();
-    await page.waitForSelector('main[data-version="two"]');
   } finally {
     await browser.close();
     await ownServer.close();
+  }
+});
+
+// The served site changed: another mark on its <main>, and the service
+// worker with another version (the same files kept). Returns the version.
+function changeTheSite(site, mark) {
+  const index = path.join(site, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/<main[^>]*>/, '<main data-version="' + mark + '">'));
+  const worker = path.join(site, 'sw.js');
+  const version = 'version-' + mark;
+  const stamped = fs
+    .readFileSync(worker, 'utf8')
+    .replace(/^const VERSION = .*;$/m, 'const VERSION = "' + version + '";');
+  assert.match(stamped, new RegExp(version));
+  fs.writeFileSync(worker, stamped);
+  return version;
+}
+
+test("a new version says so, in the page's language, and opens at a click or at the next visit", async (t) => {
+  const site = temporaryFolder('riemann-site-');
+  fs.cpSync(SITE, site, { recursive: true });
+  const ownServer = await startServer({ root: site });
+  const browser = await openWithTheOfflineCopy(ownServer.url, 'de-DE');
+  const { page } = browser;
+  const notice = '#new-version';
+  try {
+    const address = page.url();
+    assert.match(new URL(address).hash, /^#target=/);
+    assert.equal(await page.isVisible(notice), false, 'a notice before any new version');
+
+    await t.test('the notice at the return visit, and its button loads the new version', async () => {
+      const version = changeTheSite(site, 'two');
+      await page.reload();
+      await page.waitForSelector(notice, { state: 'visible', timeout: 30000 });
+      // The page itself is still the kept one, whole.
+      assert.equal(await page.$('main[data-version="two"]'), null);
+      assert.equal(
+        await page.textContent(notice + ' [data-text="newVersion"]'),
+        'Eine neue Version dieser Seite ist da; beim nächsten Besuch erscheint sie von selbst.',
+      );
+      await page.click('#new-version-reload:text-is("Jetzt laden")');
+      await page.waitForSelector('main[data-version="two"]', { timeout: 30000 });
+      await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+      assert.equal(page.url(), address, 'the run is not in the address any more');
+      assert.equal(await page.isVisible(notice), false);
+      await page.waitForFunction(
+        async (expected) => (await caches.keys()).join() === 'riemann-series-' + expected,
+        version,
+        { timeout: 30000 },
+      );
+    });
+
+    await t.test('a reader who does nothing gets it at the next visit', async () => {
+      const version = changeTheSite(site, 'three');
+      await page.reload();
+      await page.waitForSelector(notice, { state: 'visible', timeout: 30000 });
+      assert.equal(await page.$('main[data-version="three"]'), null);
+      await page.reload();
+      await page.waitForSelector('main[data-version="three"]', { timeout: 30000 });
+      await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
+      assert.equal(page.url(), address);
+      assert.equal(await page.isVisible(notice), false);
+      await page.waitForFunction(
+        async (expected) => (await caches.keys()).join() === 'riemann-series-' + expected,
+        version,
+        { timeout: 30000 },
+      );
+    });
+    assert.deepEqual(browser.problems, []);
+  } finally {
+    await browser.close();
+    await ownServer.close();
+  }
+});
+
+// The size of a PNG the page serves, and whether its corner is opaque.
+async function pngOf(page, href) {
+  return page.evaluate(async (address) => {
+    const response = await fetch(address);
+    const bitmap = await createImageBitmap(await response.blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    return {
+      type: response.headers.get('content-type'),
+      width: bitmap.width,
+      height: bitmap.height,
+      cornerAlpha: context.getImageData(0, 0, 1, 1).data[3],
+    };
+  }, href);
+}
+
+test("installable: PNG icons of 192 and 512 pixels, one maskable, an id, theme colours and an apple-touch-icon; Chromium's check passes", async () => {
+  const browser = await openWithTheOfflineCopy(server.url);
+  const { page, context } = browser;
+  try {
+    const devtools = await context.newCDPSession(page);
+    const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { errors } = await devtools.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+
+    const manifest = await page.evaluate(async () =>
+      (await fetch(document.querySelector('link[rel="manifest"]').href)).json(),
+    );
+    assert.equal(manifest.id, './');
+    const pngs = manifest.icons.filter((icon) => icon.type === 'image/png');
+    for (const icon of pngs) {
+      const png = await pngOf(page, icon.src);
+      assert.equal(png.type, 'image/png', icon.src);
+      assert.equal(png.width + 'x' + png.height, icon.sizes, icon.src);
+      // A maskable icon is drawn to its edges; the others keep their clear corners.
+      assert.equal(png.cornerAlpha, icon.purpose === 'maskable' ? 255 : 0, icon.src);
+    }
+    const sizes = (purpose) => pngs.filter((icon) => (icon.purpose || 'any') === purpose).map((icon) => icon.sizes);
+    assert.deepEqual(sizes('any').sort(), ['192x192', '512x512']);
+    assert.deepEqual(sizes('maskable'), ['512x512']);
+
+    const themes = await page.$$eval('meta[name="theme-color"]', (metas) =>
+      metas.map((meta) => [meta.media, meta.content]),
+    );
+    assert.deepEqual(themes.map(([media]) => media).sort(), [
+      '(prefers-color-scheme: dark)',
+      '(prefers-color-scheme: light)',
+    ]);
+    for (const [, colour] of themes) assert.match(colour, /^#[0-9a-f]{6}$/);
+
+    const touch = await page.getAttribute('link[rel="apple-touch-icon"]', 'href');
+    const png = await pngOf(page, touch);
+    assert.deepEqual([png.type, png.width, png.height, png.cornerAlpha], ['image/png', 180, 180, 255]);
+  } finally {
+    await browser.close();
   }
 });
 

@@ -152,7 +152,7 @@ test('a run by pattern gives the native files, and the views are drawn against t
       assert.equal(await page.$eval('#pattern-rows', (element) => element.hidden), true);
       assert.equal(await page.$eval('#pattern-why', (element) => element.hidden), true);
       assert.equal(await page.textContent('[data-key="keyTarget"]'), 'target');
-      assert.match(await page.evaluate(() => location.hash), /^#target=1\.2&epsilon=0\.01$/);
+      assert.match(await page.evaluate(() => location.hash), /^#target=1\.2&epsilon=0\.01&decimal=point$/);
     });
     assert.deepEqual(browser.problems, []);
   } finally {

@@ -4,13 +4,14 @@
 // RearrangeCore (core.js), run in its worker (calculation.js); this module
 // hands it the two texts and the decimal separator and has the views show
 // what it returns, in the order press.js gives.
-import { createTheForm, createThePageFrame, afterNextPaint, nextTask } from './view.js';
+import { createTheForm, createThePageFrame, createTheNewVersionNotice, afterNextPaint, nextTask } from './view.js';
 import { Calculation } from './calculation.js';
-import { readerLanguage, decimalSeparatorOf } from './reader.js';
+import { readerLanguage, decimalSeparatorOf, withTheTypedMinus } from './reader.js';
 import { pageLanguageOf } from './texts.js';
 import { createPageState, setTheLanguage } from './state.js';
 import { helpFor } from './help.js';
-import { addressFor, textsOf, startingPoints } from './address.js';
+import { addressFor, textsOf, textsForTheReader, startingPoints } from './address.js';
+import { offerNewVersions } from './new_version.js';
 import { patternWalkInput } from './pattern.js';
 import { createThePatternView } from './pattern_page.js';
 import { createTheFailureDialog } from './failure_view.js';
@@ -53,6 +54,7 @@ export function start(doc, pressWaiting) {
   const result = createTheResult(doc, state, pattern);
   const failure = createTheFailureDialog(doc, state, () => setState('ready'));
   const warmUp = createTheWarmUp(doc, state, form, result);
+  const newVersion = createTheNewVersionNotice(doc);
 
   const setState = (name) => frame.setState(name);
 
@@ -93,7 +95,7 @@ export function start(doc, pressWaiting) {
     // Links that fill the boxes and press, in the reader's separator.
     form.showTheStartingPoints(
       startingPoints(state.separator).map(([key, target, epsilon]) => ({
-        href: addressFor(target, epsilon),
+        href: addressFor(target, epsilon, state.separator),
         text: words.pointLabel(key, target, epsilon),
         press: () => pressWith(target, epsilon),
       })),
@@ -117,15 +119,20 @@ export function start(doc, pressWaiting) {
     press();
   }
 
-  function pressFromTheAddress() {
+  // The texts of a link are written into the boxes with the reader's
+  // separator, once it has been read.
+  async function pressFromTheAddress() {
     if (!state.calculation) return;
     const chosen = pattern.takeThePatternOf(location.hash);
     if (chosen) {
       if (chosen.changed || !state.shown) press();
       return;
     }
-    const texts = textsOf(location.hash);
-    if (!texts) return;
+    const linked = textsOf(location.hash);
+    if (!linked) return;
+    await state.languageRead;
+    if (!state.calculation) return;
+    const texts = textsForTheReader(linked, state.separator);
     const boxes = form.texts();
     if (texts.target === boxes.target && texts.epsilon === boxes.tolerance && state.shown) return;
     pressWith(texts.target, texts.epsilon);
@@ -205,9 +212,16 @@ export function start(doc, pressWaiting) {
       // In the reader's language, now read.
       calculating: () => form.keepTheStatus(state.words.calculating),
       request() {
-        const { target: targetText, tolerance: toleranceText } = form.texts();
+        // The minus sign U+2212, which the page writes, is read as "-".
+        const boxes = form.texts();
+        const targetText = withTheTypedMinus(boxes.target);
+        const toleranceText = withTheTypedMinus(boxes.tolerance);
         const byPattern = pattern.patternChosen() ? pattern.patternRequest() : null;
-        history.replaceState(null, '', byPattern ? byPattern.address : addressFor(targetText, toleranceText));
+        history.replaceState(
+          null,
+          '',
+          byPattern ? byPattern.address : addressFor(targetText, toleranceText, state.separator),
+        );
         return { targetText, toleranceText, byPattern, separator: state.separator };
       },
       run: ({ targetText, toleranceText, byPattern, separator }) =>
@@ -315,11 +329,25 @@ export function start(doc, pressWaiting) {
 
   function keepAnOfflineCopy() {
     if (state.offlineCopy || !('serviceWorker' in navigator)) return;
-    state.offlineCopy = navigator.serviceWorker.register('sw.js').catch((error) => {
+    state.offlineCopy = navigator.serviceWorker.register('sw.js').then(offerNewVersionsOf, (error) => {
       // The page works as well without; only the offline copy is missing.
       state.offlineCopy = null;
       console.warn('No offline copy: ' + error.message);
     });
+  }
+
+  // A new version that the service worker has fetched is offered in a notice.
+  function offerNewVersionsOf(registration) {
+    offerNewVersions(registration, newVersion, navigator.serviceWorker, () => location.reload());
+    return registration;
+  }
+
+  function watchForNewVersions() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.getRegistration().then(
+      (registration) => registration && offerNewVersionsOf(registration),
+      () => {}, // no registration to be had: nothing to offer
+    );
   }
 
   // ---------------------------------------------------------------------------
@@ -334,5 +362,6 @@ export function start(doc, pressWaiting) {
   state.languageRead = new Promise((resolve) => setTimeout(resolve, 0)).then(followReaderLanguage);
   loadTheCore();
   if (pressWaiting && state.calculation) press();
+  watchForNewVersions();
   return state;
 }

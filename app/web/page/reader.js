@@ -24,3 +24,41 @@ export function decimalSeparatorOf(language) {
 // Counts are written by numbers.js (the name stays here for the modules
 // that import it from this one).
 export { grouped } from './numbers.js';
+
+// The minus sign U+2212, which the page itself writes ("−6.39") and a reader
+// may copy from it, read as the hyphen-minus "-" of the typed syntax: the
+// page's boxes take it, the desktop programs do not.
+const TYPOGRAPHIC_MINUS = /\u2212/g;
+
+export function withTheTypedMinus(text) {
+  return String(text).replace(TYPOGRAPHIC_MINUS, '-');
+}
+
+const isDigit = (character) => character >= '0' && character <= '9';
+
+// Whether the core reads the text as a number with the decimal separator
+// `mark`, by its syntax alone (values beyond the ranges aside): blanks, one
+// sign, digits with at most one separator (a digit or the separator at
+// least), an exponent whose digits are taken while below 500, blanks.
+export function readsAsANumberWith(text, mark) {
+  let at = 0;
+  const skip = (test) => {
+    while (at < text.length && test(text[at])) ++at;
+  };
+  skip((character) => character === ' ');
+  if (text[at] === '+' || text[at] === '-') ++at;
+  const digitsFrom = at;
+  skip(isDigit);
+  if (text[at] === mark) {
+    ++at;
+    skip(isDigit);
+  }
+  if (at === digitsFrom) return false;
+  if (text[at] === 'e' || text[at] === 'E') {
+    ++at;
+    if (text[at] === '+' || text[at] === '-') ++at;
+    for (let exponent = 0; exponent < 500 && isDigit(text[at]); ++at) exponent = exponent * 10 + Number(text[at]);
+  }
+  skip((character) => character === ' ');
+  return at === text.length;
+}

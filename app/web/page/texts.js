@@ -67,6 +67,12 @@ const ENGLISH = {
     const from = language ? 'the language of this browser, ' + language : 'this browser, which names no language';
     return 'Numbers are read with ' + name + ' as the decimal separator (from ' + from + ').';
   },
+  // The boxes' minus sign and the notice of a new version, kept together.
+  lately: {
+    minusNote: 'The minus sign “−” is taken too, and read as “-”.',
+    newVersion: 'A new version of this page is ready; your next visit opens it.',
+    newVersionReload: 'Open it now',
+  },
   calculating: 'Calculating…',
   done: (terms) => 'Done: ' + grouped(terms) + ' terms written. The result is below.',
   coreFailed: (message) => 'The calculation core could not be loaded: ' + message,
@@ -216,6 +222,12 @@ const GERMAN = {
     const from = language ? 'aus der Sprache dieses Browsers, ' + language : 'dieser Browser nennt keine Sprache';
     return 'Zahlen werden mit ' + name + ' als Dezimaltrennzeichen gelesen (' + from + ').';
   },
+  // Das Minuszeichen der Felder und der Hinweis auf eine neue Version, beisammen.
+  lately: {
+    minusNote: 'Auch das Minuszeichen „−“ wird angenommen und als „-“ gelesen.',
+    newVersion: 'Eine neue Version dieser Seite ist da; beim nächsten Besuch erscheint sie von selbst.',
+    newVersionReload: 'Jetzt laden',
+  },
   calculating: 'Rechnet…',
   done: (terms) => 'Fertig: ' + grouped(terms) + ' Glieder geschrieben. Das Ergebnis steht unten.',
   coreFailed: (message) => 'Der Rechenkern konnte nicht geladen werden: ' + message,
@@ -360,6 +372,12 @@ const POLISH = {
     const from = language ? 'z języka tej przeglądarki, ' + language : 'ta przeglądarka nie podaje języka';
     return 'Liczby są czytane z ' + name + ' jako separatorem dziesiętnym (' + from + ').';
   },
+  // Znak minus w polach i informacja o nowej wersji, razem.
+  lately: {
+    minusNote: 'Znak minus „−” też jest przyjmowany i czytany jako „-”.',
+    newVersion: 'Jest nowa wersja tej strony; przy następnej wizycie otworzy się sama.',
+    newVersionReload: 'Otwórz ją teraz',
+  },
   calculating: 'Obliczanie…',
   done: (terms) =>
     'Gotowe: zapisano ' +
@@ -489,7 +507,13 @@ export function wordsFor(language, separator) {
   const endingText = (walk) => (walk.pattern ? pattern.endings : table.endings)[walk.ending] || table.noEnding;
   return {
     language: TABLES[language] ? language : 'en',
-    static: { ...table.static, ...viewTexts(language).static, ...pattern.static },
+    static: {
+      ...table.static,
+      ...viewTexts(language).static,
+      ...pattern.static,
+      newVersion: table.lately.newVersion,
+      newVersionReload: table.lately.newVersionReload,
+    },
     pattern,
     // A starting point's link text: its name, or its numbers, or both.
     pointLabel(key, target, epsilon) {
@@ -498,7 +522,7 @@ export function wordsFor(language, separator) {
       if (!points[key]) return target;
       return points[key] + ' ' + target + ' ' + points.with + ' ' + epsilon;
     },
-    separatorNote: (language) => table.separatorNote(separator, language),
+    separatorNote: (language) => table.separatorNote(separator, language) + ' ' + table.lately.minusNote,
     calculating: table.calculating,
     done: table.done,
     coreFailed: table.coreFailed,

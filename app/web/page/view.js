@@ -129,6 +129,23 @@ export function createThePageFrame(doc) {
   };
 }
 
+// The notice of a new version (new_version.js decides when it shows): the
+// notice and its button, which the click handed in opens.
+export function createTheNewVersionNotice(doc) {
+  const notice = doc.getElementById('new-version');
+  const button = doc.getElementById('new-version-reload');
+  return {
+    show(open) {
+      notice.hidden = false;
+      button.disabled = false;
+      button.onclick = open;
+    },
+    opening() {
+      button.disabled = true;
+    },
+  };
+}
+
 // Lets the browser paint once (the cleared result, the status) before the
 // run holds the thread; the timeout covers a page whose frames are paused.
 export function afterNextPaint() {

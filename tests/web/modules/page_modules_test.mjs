@@ -245,37 +245,109 @@ test('a failure text too long for the dialog keeps its start and end, and says h
   });
 });
 
-test('the address holds the two texts as typed, and reads them back', async (t) => {
-  const { addressFor, textsOf } = await import('../../../app/web/page/address.js');
-  const pairs = [
-    { name: 'a comma', target: '0,5', epsilon: '1e-13', address: '#target=0,5&epsilon=1e-13' },
+test('the address holds the two texts with the point, and every reader reads it alike', async (t) => {
+  const { addressFor, textsOf, textsForTheReader } = await import('../../../app/web/page/address.js');
+  // Typed with `separator`; `address` as written; `read` the texts as each separator's reader gets them.
+  const links = [
+    {
+      name: 'a comma',
+      typed: ['0,5', '1e-13'],
+      separator: ',',
+      address: '#target=0.5&epsilon=1e-13&decimal=point',
+      read: { '.': ['0.5', '1e-13'], ',': ['0,5', '1e-13'] },
+    },
+    {
+      name: 'a point',
+      typed: ['0.6299397396', '8.97e-15'],
+      separator: '.',
+      address: '#target=0.6299397396&epsilon=8.97e-15&decimal=point',
+      read: { '.': ['0.6299397396', '8.97e-15'], ',': ['0,6299397396', '8,97e-15'] },
+    },
     {
       name: 'a sign and blanks',
-      target: ' +5,E-1 ',
-      epsilon: '-0.001',
-      address: '#target=%20%2B5,E-1%20&epsilon=-0.001',
+      typed: [' +5,E-1 ', '-0,001'],
+      separator: ',',
+      address: '#target=%20%2B5.E-1%20&epsilon=-0.001&decimal=point',
+      read: { '.': [' +5.E-1 ', '-0.001'], ',': [' +5,E-1 ', '-0,001'] },
     },
-    { name: 'empty texts', target: '', epsilon: '', address: '#target=&epsilon=' },
+    {
+      // The author's failure stays a failure for every reader, with the same marks.
+      name: 'the other separator typed',
+      typed: ['1.5', '1,000.5'],
+      separator: ',',
+      address: '#target=1,5&epsilon=1.000,5&decimal=point',
+      read: { '.': ['1,5', '1.000,5'], ',': ['1.5', '1,000.5'] },
+    },
+    { name: 'empty texts', typed: ['', ''], separator: '.', address: '#target=&epsilon=&decimal=point' },
     {
       name: 'the marks of an address',
-      target: 'a&b=c#d',
-      epsilon: '100%',
-      address: '#target=a%26b%3Dc%23d&epsilon=100%25',
+      typed: ['a&b=c#d', '100%'],
+      separator: '.',
+      address: '#target=a%26b%3Dc%23d&epsilon=100%25&decimal=point',
     },
-    { name: 'beyond ASCII', target: 'zł', epsilon: '١', address: '#target=z%C5%82&epsilon=%D9%A1' },
+    {
+      name: 'beyond ASCII',
+      typed: ['zł', '١'],
+      separator: ',',
+      address: '#target=z%C5%82&epsilon=%D9%A1&decimal=point',
+    },
   ];
-  for (const row of pairs) {
+  for (const row of links) {
     await t.test(row.name, () => {
-      assert.equal(addressFor(row.target, row.epsilon), row.address);
-      assert.deepEqual(textsOf(row.address), { target: row.target, epsilon: row.epsilon });
+      assert.equal(addressFor(...row.typed, row.separator), row.address);
+      const linked = textsOf(row.address);
+      assert.equal(linked.separator, '.');
+      assert.deepEqual([linked.target, linked.epsilon], row.read ? row.read['.'] : row.typed);
+      for (const separator of ['.', ',']) {
+        const expected = row.read ? row.read[separator] : row.typed;
+        const { target, epsilon } = textsForTheReader(linked, separator);
+        assert.deepEqual([target, epsilon], expected, 'read with ' + separator);
+      }
     });
   }
+  await t.test(
+    "today's links, which name no separator: a text that reads only with the other one is read with it",
+    () => {
+      const cases = [
+        {
+          hash: '#target=0,6299397396&epsilon=8,97e-15',
+          '.': ['0.6299397396', '8.97e-15'],
+          ',': ['0,6299397396', '8,97e-15'],
+        },
+        { hash: '#target=0.5&epsilon=1e-13', '.': ['0.5', '1e-13'], ',': ['0,5', '1e-13'] },
+        { hash: '#target=-1,5E3&epsilon=,5', '.': ['-1.5E3', '.5'], ',': ['-1,5E3', ',5'] },
+        // Reads with neither: as it stands, and the reader's page says why.
+        { hash: '#target=1,2,3&epsilon=abc', '.': ['1,2,3', 'abc'], ',': ['1,2,3', 'abc'] },
+        { hash: '#target=1.000,5&epsilon=1', '.': ['1.000,5', '1'], ',': ['1.000,5', '1'] },
+      ];
+      for (const row of cases) {
+        const linked = textsOf(row.hash);
+        assert.equal(linked.separator, null, row.hash);
+        for (const separator of ['.', ',']) {
+          const { target, epsilon } = textsForTheReader(linked, separator);
+          assert.deepEqual([target, epsilon], row[separator], row.hash + ' read with ' + separator);
+        }
+      }
+    },
+  );
+  await t.test('a link that names the comma is read with it', () => {
+    const linked = textsOf('#target=0,5&epsilon=1.5&decimal=comma');
+    assert.deepEqual(textsForTheReader(linked, '.'), { target: '0.5', epsilon: '1,5' });
+    assert.deepEqual(textsForTheReader(textsOf('#target=0,5&epsilon=1&decimal=toString'), '.'), {
+      target: '0.5',
+      epsilon: '1',
+    });
+  });
   await t.test('addresses that hold no pair', () => {
     const cases = ['', '#', '#target=1', '#epsilon=1', '#target=%E0%A4&epsilon=1', '#something-else'];
     for (const hash of cases) assert.equal(textsOf(hash), null, hash);
   });
   await t.test('a plus sign stays a plus sign, the order of the fields does not matter', () => {
-    assert.deepEqual(textsOf('#epsilon=1e-3&target=+1'), { target: '+1', epsilon: '1e-3' });
+    assert.deepEqual(textsOf('#decimal=point&epsilon=1e-3&target=+1'), {
+      target: '+1',
+      epsilon: '1e-3',
+      separator: '.',
+    });
   });
 });
 
@@ -430,4 +502,65 @@ test("the page's languages: chosen from the browser's list, every text in each, 
   await t.test('an unknown language gives English', () => {
     assert.equal(wordsFor('xx', '.').language, 'en');
   });
+});
+
+test('the boxes take the minus sign U+2212 as "-", and nothing else changes', async () => {
+  const { withTheTypedMinus } = await import('../../../app/web/page/reader.js');
+  const cases = [
+    ['\u22121', '-1'],
+    ['\u22126.39e\u22123', '-6.39e-3'],
+    ['  \u22120,5 ', '  -0,5 '],
+    ['-1', '-1'],
+    // Other dashes are not minus signs of the page: the core says they are no number.
+    ['\u20131', '\u20131'],
+    ['\uff0d1', '\uff0d1'],
+    ['', ''],
+  ];
+  for (const [typed, read] of cases) assert.equal(withTheTypedMinus(typed), read, JSON.stringify(typed));
+});
+
+test('which texts read as a number with a given separator, by their syntax', async () => {
+  const { readsAsANumberWith } = await import('../../../app/web/page/reader.js');
+  const reads = [
+    '1,618033989',
+    '0,001',
+    ',',
+    '+,',
+    ',E3',
+    '-,',
+    '5,',
+    '5,E3',
+    '1E',
+    '1e+',
+    '1e-',
+    '  +5  ',
+    '1E4999',
+    '0E4999',
+    '1e499',
+  ];
+  const readsNot = [
+    '',
+    '   ',
+    '+',
+    '-',
+    'E5',
+    'e',
+    '- 5',
+    '1 000',
+    '1E 5',
+    '\t5',
+    '1.000,5',
+    '1,2,3',
+    '1E5000',
+    '0E5000',
+    '1e50000',
+    '1.5',
+    '５',
+    'zł',
+    '1,5x',
+  ];
+  for (const text of reads) assert.equal(readsAsANumberWith(text, ','), true, JSON.stringify(text));
+  for (const text of readsNot) assert.equal(readsAsANumberWith(text, ','), false, JSON.stringify(text));
+  assert.equal(readsAsANumberWith('1.5', '.'), true);
+  assert.equal(readsAsANumberWith('1,5', '.'), false);
 });
