@@ -7,6 +7,8 @@ import { view, page, afterNextPaint, nextTask } from './view.js';
 import { Calculation } from './calculation.js';
 import { readerLanguage, decimalSeparatorOf } from './reader.js';
 import { pageLanguageOf, wordsFor, shortenedForTheDialog } from './texts.js';
+import { CATALOGUES } from './words/languages.js';
+import { switchOptions, fillTheLanguageSwitch } from './language_switch.js';
 import { helpFor } from './help.js';
 import { addressFor, textsOf, startingPoints } from './address.js';
 import { patternWalkInput } from './pattern.js';
@@ -209,6 +211,7 @@ function setState(name) {
 // is made now.
 export function start(pressWaiting) {
   page.words = wordsFor(chosenLanguage() || 'en', page.separator);
+  fillTheLanguageSwitch(view.language, switchOptions(CATALOGUES), page.words.language);
   window.addEventListener('languagechange', followReaderLanguage);
   view.language.addEventListener('change', chooseLanguage);
   window.addEventListener('hashchange', pressFromTheAddress);
@@ -332,7 +335,7 @@ async function press() {
   view.progress.hidden = true;
   if (run.ok && !views) {
     // The network failed the page's own modules: nothing to show the run with.
-    view.status.textContent = 'The page could not load its views of a result: press again to retry.';
+    view.status.textContent = page.words.viewsFailed;
     setState('ready');
   } else if (run.ok) {
     await showTheResult(run, number);
@@ -474,7 +477,7 @@ async function showTheResult(run, number) {
     await loadThePlotLibrary();
   } catch (error) {
     if (!stillShown()) return;
-    view.plot.textContent = 'The plot could not be shown: ' + error.message;
+    view.plot.textContent = page.words.plotFailed(error.message);
     plotted = false;
   }
   if (!stillShown()) return;
@@ -505,7 +508,7 @@ async function typesetWhenLoaded(shown, number) {
   try {
     await loadTheTypesetter();
   } catch (error) {
-    if (stillTheLatest(number)) view.series.textContent = 'The series could not be typeset: ' + error.message;
+    if (stillTheLatest(number)) view.series.textContent = page.words.seriesFailed(error.message);
   }
   if (!stillTheLatest(number) || page.shown !== shown) return;
   if (typeof katex === 'undefined') return;
