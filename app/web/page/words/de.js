@@ -50,7 +50,7 @@ export default {
     },
     coreFailed: 'Der Rechenkern konnte nicht geladen werden: {message}',
     viewsFailed:
-      'Die Seite konnte ihre Ansichten eines Ergebnisses nicht laden: Drücken Sie noch einmal, um es erneut zu ' +
+      'Die Seite konnte die Ansichten des Ergebnisses nicht laden: Drücken Sie noch einmal, um es erneut zu ' +
       'versuchen.',
     plotFailed: 'Die Kurven konnten nicht gezeigt werden: {message}',
     seriesFailed: 'Die Reihe konnte nicht gesetzt werden: {message}',
