@@ -1065,6 +1065,16 @@ test("the language switch: the texts follow at once, the separator stays the bro
   const browser = await openPage('de-DE');
   const { page } = browser;
   try {
+    // Built from the list of languages, each named in itself.
+    assert.deepEqual(
+      await page.$$eval('#language option', (options) => options.map((o) => [o.value, o.lang, o.textContent])),
+      [
+        ['en', 'en', 'English'],
+        ['de', 'de', 'Deutsch'],
+        ['pl', 'pl', 'Polski'],
+      ],
+    );
+    assert.equal(await page.inputValue('#language'), 'de');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     await page.selectOption('#language', 'pl');
