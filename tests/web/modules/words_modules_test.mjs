@@ -46,7 +46,8 @@ function problemsOf(catalogue, english = ENGLISH) {
     }
     const expected = sorted(placeholdersOf(formsOf(model)[0]));
     if (isPlural(text)) {
-      if (text.plural !== model.plural) problems.push(key + ': counts {' + text.plural + '}, not {' + model.plural + '}');
+      if (text.plural !== model.plural)
+        problems.push(key + ': counts {' + text.plural + '}, not {' + model.plural + '}');
       const categories = pluralCategoriesOf(catalogue.language);
       const forms = Object.keys(text).filter((name) => name !== 'plural');
       if (sorted(forms) !== sorted(categories)) {
@@ -217,7 +218,8 @@ const ASKED = {
     return wordsFor(language, ',').counterRows({ ...walk, positiveRuns: runs, negativeRuns: runs })[4][1];
   },
   bytes: (language, count) => wordsFor(language, ',').bytes(count),
-  'sign changes': (language, count) => viewTexts(language).changeCount(String(count).replace(/\B(?=(\d{3})+$)/, '\u202f')),
+  'sign changes': (language, count) =>
+    viewTexts(language).changeCount(String(count).replace(/\B(?=(\d{3})+$)/, '\u202f')),
   'characters left out': (language, count) => wordsFor(language, ',').leftOut(count),
 };
 
@@ -348,7 +350,10 @@ function pageWithALanguage(file) {
   const list = path.join(copy, 'words', 'languages.js');
   const before = fs.readFileSync(list, 'utf8');
   const after = before
-    .replace("import pl from './pl.js';\n", "import pl from './pl.js';\nimport " + code + " from './" + code + ".js';\n")
+    .replace(
+      "import pl from './pl.js';\n",
+      "import pl from './pl.js';\nimport " + code + " from './" + code + ".js';\n",
+    )
     .replace('[en, de, pl]', '[en, de, pl, ' + code + ']');
   assert.notEqual(after, before);
   fs.writeFileSync(list, after);

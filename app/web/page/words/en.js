@@ -196,8 +196,7 @@ export default {
 
     // The typeset series.
     series: 'The rearranged series',
-    seriesPagesHint:
-      'As the document typesets it, one line of the document to a line here, a page of lines at a time.',
+    seriesPagesHint: 'As the document typesets it, one line of the document to a line here, a page of lines at a time.',
     seriesPages: 'Pages of the series',
     seriesFirst: 'First lines',
     seriesPrevious: 'Previous',

@@ -25,7 +25,11 @@ export function isPlural(text) {
 
 // Every form of a text: the text itself, or the forms of one with a count.
 export function formsOf(text) {
-  return isPlural(text) ? Object.keys(text).filter((key) => key !== 'plural').map((key) => text[key]) : [text];
+  return isPlural(text)
+    ? Object.keys(text)
+        .filter((key) => key !== 'plural')
+        .map((key) => text[key])
+    : [text];
 }
 
 // The names of the placeholders a form uses, in order, once each.
