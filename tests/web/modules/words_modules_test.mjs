@@ -252,10 +252,10 @@ test("the plots' caption agrees with its counts of sign changes and exact zeros"
     ['en', 1, 0, /\. 1 sign change in this part\.$/],
     ['en', 22, 1, /; 1 exact zero marked at the foot\. 22 sign changes in this part\.$/],
     ['de', 5, 2, /; 2 Abstände genau null, am Fuß markiert\. 5 Vorzeichenwechsel in diesem Bereich\.$/],
-    ['pl', 1, 1, /; 1 odległość równa zeru, zaznaczona u dołu\. W tym zakresie 1 zmiana znaku\.$/],
-    ['pl', 22, 3, /; 3 odległości równe zeru, zaznaczone u dołu\. W tym zakresie 22 zmiany znaku\.$/],
-    ['pl', 12, 5, /; 5 odległości równych zeru, zaznaczonych u dołu\. W tym zakresie 12 zmian znaku\.$/],
-    ['pl', 1000, 0, /linią poziomą na wysokości epsilon\. W tym zakresie 1\u202f000 zmian znaku\.$/],
+    ['pl', 1, 1, /; 1 odległość równa zeru, zaznaczona u dołu\. W tym zakresie jest 1 zmiana znaku\.$/],
+    ['pl', 22, 3, /; 3 odległości równe zeru, zaznaczone u dołu\. W tym zakresie są 22 zmiany znaku\.$/],
+    ['pl', 12, 5, /; 5 odległości równych zeru, zaznaczonych u dołu\. W tym zakresie jest 12 zmian znaku\.$/],
+    ['pl', 1000, 0, /linią poziomą na wysokości epsilon\. W tym zakresie jest 1\u202f000 zmian znaku\.$/],
   ];
   for (const [language, changes, zeros, expected] of cases) {
     await t.test(language + ': ' + changes + ' changes, ' + zeros + ' zeros', () => {

@@ -166,10 +166,10 @@ export default {
     },
     captionChanges: {
       plural: 'changes',
-      one: 'W tym zakresie {changes} zmiana znaku.',
-      few: 'W tym zakresie {changes} zmiany znaku.',
-      many: 'W tym zakresie {changes} zmian znaku.',
-      other: 'W tym zakresie {changes} zmiany znaku.',
+      one: 'W tym zakresie jest {changes} zmiana znaku.',
+      few: 'W tym zakresie są {changes} zmiany znaku.',
+      many: 'W tym zakresie jest {changes} zmian znaku.',
+      other: 'W tym zakresie jest {changes} zmiany znaku.',
     },
     noTerms: 'Obliczenie nie zapisało żadnego wyrazu.',
     duration: 'Czas',
@@ -196,7 +196,7 @@ export default {
 
     changesHeading: 'Gdzie zmienia się znak',
     changesHint:
-      'Za każdym razem, gdy suma przechodzi przez cel, droga przechodzi do wyrazów o przeciwnym znaku: pierwszy ' +
+      'Za każdym razem, gdy suma przetnie cel, przestawianie bierze wyrazy o przeciwnym znaku: pierwszy ' +
       'wyraz nowej serii, suma częściowa tuż przed nim i długość serii, która się tam skończyła.',
     changeTerm: 'Pierwszy wyraz nowej serii',
     changeSum: 'Suma tuż przed nim',
