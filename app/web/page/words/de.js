@@ -227,7 +227,7 @@ export default {
       'Blöcke gegen denselben Grenzwert.',
     why3:
       'Bei p = q ist der Grenzwert ln 2, die Summe in der gewöhnlichen Reihenfolge; mehr positive Glieder je Block ' +
-      'heben ihn, mehr negative senken ihn, und zwar um ½ ln(p/q).',
+      'heben ihn, mehr negative senken ihn: Er weicht um ½ ln(p/q) von ln 2 ab.',
     patternExamples: 'Beispiele:',
     examplePress: '{p}:{q} → {limit}',
     patternLimitKey: 'Grenzwert',

@@ -224,7 +224,7 @@ export default {
       'smaller than 1/(2n) in size, so the sums between the ends of blocks tend to the same limit.',
     why3:
       'p = q gives ln 2, the sum in the plain order; more positive terms per block raise the limit, more negative ' +
-      'ones lower it, by ½ ln(p/q).',
+      'ones lower it: it lies ½ ln(p/q) from ln 2.',
     patternExamples: 'Examples:',
     examplePress: '{p}:{q} → {limit}',
     patternLimitKey: 'limit',

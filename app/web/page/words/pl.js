@@ -241,7 +241,7 @@ export default {
       'wartości bezwzględnej mniejszej niż 1/(2n), więc także sumy między końcami bloków dążą do tej samej granicy.',
     why3:
       'Przy p = q granicą jest ln 2, suma w zwykłej kolejności; więcej wyrazów dodatnich w bloku podnosi granicę, ' +
-      'więcej ujemnych ją obniża, o ½ ln(p/q).',
+      'więcej ujemnych ją obniża: różni się ona od ln 2 o ½ ln(p/q).',
     patternExamples: 'Przykłady:',
     examplePress: '{p}:{q} → {limit}',
     patternLimitKey: 'granica',
