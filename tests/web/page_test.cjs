@@ -1012,7 +1012,7 @@ test("the page's own texts in the browser's language, the window's labels and me
       counter: 'Suma końcowa',
       finalSum: '1,6181306988220232',
       band: '1,618033989 ± 0,001',
-      help: 'Wpisz liczbę w „Number”',
+      help: 'Wpisz liczbę w polu „Number”',
       play: 'Odtwórz drogę',
     },
     // A language the page has no texts in: English, with that language's separator.
@@ -1080,6 +1080,16 @@ test("the language switch: the texts follow at once, the separator stays the bro
   const browser = await openPage('de-DE');
   const { page } = browser;
   try {
+    // Built from the list of languages, each named in itself.
+    assert.deepEqual(
+      await page.$$eval('#language option', (options) => options.map((o) => [o.value, o.lang, o.textContent])),
+      [
+        ['en', 'en', 'English'],
+        ['de', 'de', 'Deutsch'],
+        ['pl', 'pl', 'Polski'],
+      ],
+    );
+    assert.equal(await page.inputValue('#language'), 'de');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
     await page.selectOption('#language', 'pl');
@@ -1115,14 +1125,14 @@ test("one line of help under the desktop's message says what was wrong and what 
       target: '1',
       tolerance: '0',
       message: 'Floating point division by zero.',
-      help: 'epsilon muss größer als null sein: Geben Sie eine kleine positive Zahl ein, etwa 0,001.',
+      help: 'Die Toleranz epsilon muss größer als null sein: Geben Sie eine kleine positive Zahl ein, etwa 0,001.',
     },
     {
       language: 'de-DE',
       target: '0.5',
       tolerance: '0,001',
       message: "'0.5' is not a valid floating point value.",
-      help: 'Die Sprache dieses Browsers liest Zahlen mit Komma: Geben Sie 0,5 ein.',
+      help: 'In der Sprache dieses Browsers schreibt man Zahlen mit Komma: Geben Sie 0,5 ein.',
     },
     {
       language: 'en-US',
@@ -1399,7 +1409,7 @@ test("the starting points, in the reader's separator, fill the boxes and press",
     { language: 'en-US', link: 'the worst case 0.5 with 1e-13', target: '0.5', tolerance: '1e-13' },
     {
       language: 'de-DE',
-      link: 'das größte Dokument 0,6299397396 mit 8,97e-15',
+      link: 'das längste Dokument 0,6299397396 mit 8,97e-15',
       target: '0,6299397396',
       tolerance: '8,97e-15',
     },

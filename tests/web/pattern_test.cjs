@@ -129,7 +129,10 @@ test('a run by pattern gives the native files, and the views are drawn against t
         const predicted = pageNumber(rows[3][1]);
         assert.ok(Math.abs(distance - (last.value - limit)) <= 1e-5 * Math.abs(distance), rows[2][1]);
         assert.ok(Math.abs(distance / predicted - 1) < 0.01, 'distance ' + distance + ', predicted ' + predicted);
-        assert.match(await page.textContent('#pattern-agreement'), /times the one the expansion/);
+        assert.match(
+          await page.textContent('#pattern-agreement'),
+          /^\(final sum − limit\) ÷ \(the value the expansion/,
+        );
         assert.equal(await page.textContent('[data-key="keyTarget"]'), 'limit');
         assert.equal(await page.textContent('[data-key="keyEpsilon"]'), 'predicted distance');
         assert.equal(await page.evaluate(() => location.hash), '#pattern=' + row.p + ':' + row.q);

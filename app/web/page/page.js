@@ -8,6 +8,8 @@ import { createTheForm, createThePageFrame, createTheNewVersionNotice, afterNext
 import { Calculation } from './calculation.js';
 import { readerLanguage, decimalSeparatorOf, withTheTypedMinus } from './reader.js';
 import { pageLanguageOf } from './texts.js';
+import { CATALOGUES } from './words/languages.js';
+import { switchOptions } from './language_switch.js';
 import { createPageState, setTheLanguage } from './state.js';
 import { helpFor } from './help.js';
 import { addressFor, textsOf, textsForTheReader, startingPoints } from './address.js';
@@ -49,6 +51,7 @@ export function start(doc, pressWaiting) {
   const state = createPageState();
   setTheLanguage(state, chosenLanguage() || 'en', state.separator);
   const form = createTheForm(doc);
+  form.offerTheLanguages(switchOptions(CATALOGUES), state.language);
   const frame = createThePageFrame(doc);
   const pattern = createThePatternView(doc, state, () => press());
   const result = createTheResult(doc, state, pattern);
@@ -233,7 +236,7 @@ export function start(doc, pressWaiting) {
       hideProgress: () => form.showProgress(false),
       viewsMissing() {
         // The network failed the page's own modules: nothing to show the run with.
-        form.showStatus('The page could not load its views of a result: press again to retry.');
+        form.showStatus(state.words.viewsFailed);
         setState('ready');
       },
       showResult: (run, number) => showTheResult(run, number),
@@ -285,7 +288,7 @@ export function start(doc, pressWaiting) {
       await warmUp.libraries.plot();
     } catch (error) {
       if (!stillShown()) return;
-      views.plot.cannotDraw('The plot could not be shown: ' + error.message);
+      views.plot.cannotDraw(state.words.plotFailed(error.message));
       plotted = false;
     }
     if (!stillShown()) return;
@@ -314,7 +317,7 @@ export function start(doc, pressWaiting) {
     try {
       await warmUp.libraries.typesetter();
     } catch (error) {
-      if (stillShown()) views.series.cannotTypeset('The series could not be typeset: ' + error.message);
+      if (stillShown()) views.series.cannotTypeset(state.words.seriesFailed(error.message));
     }
     if (!stillShown() || typeof katex === 'undefined') return;
     views.series.showTheFirstPage(shown);

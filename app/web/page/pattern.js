@@ -64,8 +64,9 @@ function multipleOfLn2(top, bottom) {
 }
 
 // The limit ln 2 + ½ ln(p/q) in its simplest exact form: a multiple of
-// ln 2 when p/q is a power of 4 (or its reciprocal) or of 2, else with the
-// fraction in lowest terms.
+// ln 2 when p/q is a power of 2 (or its reciprocal), else with the ratio in
+// lowest terms (6:4 is 3/2), a whole ratio without its denominator
+// (ln 2 + ½ ln 3) and a unit fraction's logarithm negated (ln 2 − ½ ln 3).
 export function exactLimitText(p, q) {
   const divisor = greatestCommonDivisor(p, q);
   const top = p / divisor;
@@ -79,6 +80,8 @@ export function exactLimitText(p, q) {
     const halves = 2 + j;
     return halves % 2 === 0 ? multipleOfLn2(halves / 2, 1) : multipleOfLn2(halves, 2);
   }
+  if (bottom === 1) return 'ln 2 + ½ ln ' + top;
+  if (top === 1) return 'ln 2 − ½ ln ' + bottom;
   return 'ln 2 + ½ ln(' + top + '/' + bottom + ')';
 }
 

@@ -1,6 +1,7 @@
 // The form's view and the page's frame, made when the page starts (form.js
 // and page.js), not when this module is imported; and two helpers that let
 // the browser work between the page's steps.
+import { fillTheLanguageSwitch } from './language_switch.js';
 
 // The form's elements (form.js takes the form, the button and the status
 // line from here before page.js has come).
@@ -76,6 +77,11 @@ export function createTheForm(doc) {
         parts.push(...(at > 0 ? [' · ', link] : [link]));
       });
       elements.startingPoints.replaceChildren(...parts);
+    },
+    // The language switch's options ([{value, label, lang}], from
+    // language_switch.js switchOptions), `chosen` selected.
+    offerTheLanguages(options, chosen) {
+      fillTheLanguageSwitch(elements.language, options, chosen);
     },
     showTheLanguage(language) {
       elements.language.value = language;

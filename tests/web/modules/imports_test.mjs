@@ -2,7 +2,8 @@
 // document, window or navigator (or the other things only a browser has)
 // when it is imported, only when the start function calls on it. The start
 // modules (form.js, the page's entry; start.js, a classic script) and the
-// workers (core_worker.js, sw.js) are the page's own and stay out.
+// workers (core_worker.js, sw.js) are the page's own and stay out; the
+// modules in the page's folders (words/) are in.
 //   node --test tests/web/modules/
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
@@ -29,8 +30,13 @@ const BROWSER_ONLY = [
 ];
 
 test("every module of the page imports with no page, and touches none of a browser's globals", async (t) => {
-  const modules = readdirSync(PAGE).filter((name) => name.endsWith('.js') && !START_MODULES_AND_WORKERS.includes(name));
+  // The folders too: words/ holds a module per language and those that read them.
+  const modules = readdirSync(PAGE, { recursive: true })
+    .map((name) => name.split('\\').join('/'))
+    .filter((name) => name.endsWith('.js') && !START_MODULES_AND_WORKERS.includes(name));
   assert.ok(modules.length >= 20, 'the page has ' + modules.length + ' modules');
+  for (const name of ['language_switch.js', 'words/languages.js', 'words/messages.js', 'words/en.js'])
+    assert.ok(modules.includes(name), name + ' is among the modules imported');
   const touched = [];
   const saved = new Map();
   for (const name of BROWSER_ONLY) {

@@ -72,9 +72,13 @@ test('the limit written exactly, in lowest terms', async (t) => {
     ['1:64', 1, 64, '−2 ln 2'],
     ['16:1', 16, 1, '3 ln 2'],
     ['8:1', 8, 1, '5/2 · ln 2'],
-    ['3:1', 3, 1, 'ln 2 + ½ ln(3/1)'],
-    ['6:4', 6, 4, 'ln 2 + ½ ln(3/2)'],
-    ['1:3', 1, 3, 'ln 2 + ½ ln(1/3)'],
+    ['3:1, a whole ratio', 3, 1, 'ln 2 + ½ ln 3'],
+    ['1000:1', 1000, 1, 'ln 2 + ½ ln 1000'],
+    ['6:2 is 3:1', 6, 2, 'ln 2 + ½ ln 3'],
+    ['6:4 is 3/2', 6, 4, 'ln 2 + ½ ln(3/2)'],
+    ['1:3, a unit fraction', 1, 3, 'ln 2 − ½ ln 3'],
+    ['5:15 is 1/3', 5, 15, 'ln 2 − ½ ln 3'],
+    ['999:1000, prime to each other', 999, 1000, 'ln 2 + ½ ln(999/1000)'],
   ];
   for (const [name, p, q, expected] of cases) {
     await t.test(name, () => assert.equal(exactLimitText(p, q), expected));
