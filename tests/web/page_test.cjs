@@ -1185,7 +1185,7 @@ test('the explanations beside a result, and the reachable targets by the boxes c
     await page.fill('#tr', '-1.5');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
-    assert.deepEqual(await explained(), ['count', 'labels', 'negative']);
+    assert.deepEqual(await explained(), ['count', 'labels', 'negative', 'crossings']);
     await page.fill('#tr', '0.5');
     await page.fill('#tepsilon', '1e-13');
     await page.click('#calculate');

@@ -151,6 +151,12 @@ const ENGLISH = {
       '.',
     negativeRanOut:
       'The negative terms ran out before a crossing came within epsilon: a larger epsilon ends the ' + 'walk sooner.',
+    // Why the crossings counted are one more than the rows of the table of
+    // sign changes (new, beside the counters).
+    crossingsAndChanges:
+      'There is one crossing of the target more than there are sign changes: each crossing ends a run of terms ' +
+      'of one sign, and the next term, of the other sign, is a row of the table of sign changes. The walk ends ' +
+      'at its last crossing, so no such term follows that one.',
   },
   help: {
     'zero-epsilon': () => 'epsilon must be above zero: type a small positive number such as 0{s}001.',
@@ -300,6 +306,12 @@ const GERMAN = {
     negativeRanOut:
       'Die negativen Glieder gingen aus, bevor eine Überquerung innerhalb von epsilon lag: Ein größeres ' +
       'epsilon beendet die Umordnung früher.',
+    // Warum eine Überquerung mehr gezählt wird, als die Tabelle der
+    // Vorzeichenwechsel Zeilen hat (neu, neben den Zählern).
+    crossingsAndChanges:
+      'Es gibt eine Überquerung des Ziels mehr als Vorzeichenwechsel: Jede Überquerung beendet einen Lauf von ' +
+      'Gliedern desselben Vorzeichens, und das nächste Glied, mit dem anderen Vorzeichen, ist eine Zeile der ' +
+      'Tabelle der Vorzeichenwechsel. Der Weg endet an seiner letzten Überquerung, danach folgt kein solches Glied mehr.',
   },
   help: {
     'zero-epsilon': () => 'epsilon muss größer als null sein: Geben Sie eine kleine positive Zahl ein, etwa 0{s}001.',
@@ -452,6 +464,12 @@ const POLISH = {
     negativeRanOut:
       'Wyrazy ujemne skończyły się, zanim przejście wypadło bliżej niż epsilon: większe epsilon kończy ' +
       'przestawianie wcześniej.',
+    // Dlaczego przejść jest o jedno więcej niż wierszy tabeli zmian znaku
+    // (nowe, obok liczników).
+    crossingsAndChanges:
+      'Przejść przez cel jest o jedno więcej niż zmian znaku: każde przejście kończy serię wyrazów jednego ' +
+      'znaku, a następny wyraz, przeciwnego znaku, to wiersz tabeli zmian znaku. Droga kończy się na ' +
+      'ostatnim przejściu, więc po nim nie ma już takiego wyrazu.',
   },
   help: {
     'zero-epsilon': () => 'epsilon musi być większe od zera: wpisz małą liczbę dodatnią, na przykład 0{s}001.',
@@ -563,6 +581,11 @@ export function wordsFor(language, separator) {
         lines.push(['ran-out', e.positiveRanOut(number(Number(largest.toPrecision(3))))]);
       }
       if (walk.ending === 'negative-terms-used-up') lines.push(['ran-out', e.negativeRanOut]);
+      // Each run that turns ends at a crossing, and the sign changes after
+      // it; a walk whose last run ends at a crossing too (within epsilon, or
+      // with the other side's terms used up) has one crossing more.
+      const runs = walk.positiveRuns.runs + walk.negativeRuns.runs;
+      if (walk.crossings > 0 && walk.crossings === runs) lines.push(['crossings', e.crossingsAndChanges]);
       return lines;
     },
     // One line of help for a failure (see help.js), or '' for none.
