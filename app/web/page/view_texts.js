@@ -29,6 +29,9 @@ const TEXTS = {
         'Each time the sum crosses the target the walk turns to terms of the other sign: the term where ' +
         'it turns, the partial sum just before it, and the length of the run of terms that ended there.',
       changesCsv: 'Download the table (CSV)',
+      // The table's CSV in the form a spreadsheet with a decimal comma reads
+      // (new, beside the universal file).
+      changesCsvSpreadsheet: 'Download it for a spreadsheet (CSV with semicolons and decimal commas)',
       seriesPagesHint:
         'As the document typesets it, one line of the document to a line here, a page of lines at a time.',
       seriesPages: 'Pages of the series',
@@ -93,7 +96,6 @@ const TEXTS = {
     changeLength: 'Length of the run it ends',
     changeCount: (count) => count + (count === 1 ? ' sign change' : ' sign changes'),
     noChanges: 'The walk never changed sign.',
-    csvHeader: ['term', 'sum before', 'run length'],
     seriesPlace: (c) =>
       'Lines ' +
       c.first +
@@ -137,6 +139,9 @@ const TEXTS = {
         'Jedes Mal, wenn die Summe das Ziel überquert, wechselt der Weg zu Gliedern des anderen Vorzeichens: ' +
         'das Glied, bei dem er wechselt, die Partialsumme unmittelbar davor und die Länge des Laufs, der dort endete.',
       changesCsv: 'Die Tabelle herunterladen (CSV)',
+      // Die CSV der Tabelle so, wie eine Tabellenkalkulation mit Dezimalkomma
+      // sie liest (neu, neben der universellen Datei).
+      changesCsvSpreadsheet: 'Für die Tabellenkalkulation herunterladen (CSV mit Semikolon und Dezimalkomma)',
       seriesPagesHint:
         'So wie das Dokument sie setzt, eine Zeile des Dokuments je Zeile hier, eine Seite von Zeilen auf einmal.',
       seriesPages: 'Seiten der Reihe',
@@ -200,7 +205,6 @@ const TEXTS = {
     changeLength: 'Länge des beendeten Laufs',
     changeCount: (count) => count + ' Vorzeichenwechsel',
     noChanges: 'Der Weg hat das Vorzeichen nie gewechselt.',
-    csvHeader: ['Glied', 'Summe davor', 'Laenge des Laufs'],
     seriesPlace: (c) =>
       'Zeilen ' +
       c.first +
@@ -243,6 +247,9 @@ const TEXTS = {
         'Za każdym razem, gdy suma przekracza cel, droga przechodzi do wyrazów o przeciwnym znaku: wyraz, ' +
         'przy którym się zmienia, suma częściowa tuż przed nim i długość serii wyrazów, która się tam skończyła.',
       changesCsv: 'Pobierz tabelę (CSV)',
+      // CSV tabeli w postaci, którą czyta arkusz z przecinkiem dziesiętnym
+      // (nowe, obok pliku uniwersalnego).
+      changesCsvSpreadsheet: 'Pobierz do arkusza kalkulacyjnego (CSV ze średnikami i przecinkiem dziesiętnym)',
       seriesPagesHint: 'Tak, jak składa go dokument: jeden wiersz dokumentu na wiersz tutaj, strona wierszy naraz.',
       seriesPages: 'Strony szeregu',
       seriesFirst: 'Pierwsze wiersze',
@@ -305,7 +312,6 @@ const TEXTS = {
     changeLength: 'Długość zakończonej serii',
     changeCount: (count) => 'Zmiany znaku: ' + count,
     noChanges: 'Droga ani razu nie zmieniła znaku.',
-    csvHeader: ['wyraz', 'suma przed', 'dlugosc serii'],
     seriesPlace: (c) =>
       'Wiersze ' +
       c.first +
