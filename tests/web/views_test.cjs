@@ -354,6 +354,14 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     const document = await documentOf(page);
     const expected = changesOfTheDocument(document);
     assert.ok(expected.length > 80000, String(expected.length));
+    // The walk ends at a crossing that no sign change follows: one crossing
+    // more than the table has rows, and the line beside the counters says why.
+    const crossings = await page.textContent('#counters div:nth-child(4) dd');
+    assert.equal(crossings.replace(/\u202f/g, ''), String(expected.length + 1));
+    assert.match(
+      await page.textContent('#explanations [data-explains="crossings"]'),
+      /^Es gibt eine Überquerung des Ziels mehr als Vorzeichenwechsel/,
+    );
     // Each row with the row number a screen reader announces: the header
     // row is the first of all, the change k (from 0) the row k + 2.
     const rowsInTheTable = () =>
