@@ -31,7 +31,7 @@ const TEXTS = {
       changesCsv: 'Download the table (CSV)',
       // The table's CSV in the form a spreadsheet with a decimal comma reads
       // (new, beside the universal file).
-      changesCsvSpreadsheet: 'Download it for a spreadsheet (CSV with semicolons and decimal commas)',
+      changesCsvSpreadsheet: 'CSV for spreadsheets (;)',
       seriesPagesHint:
         'As the document typesets it, one line of the document to a line here, a page of lines at a time.',
       seriesPages: 'Pages of the series',
@@ -141,7 +141,7 @@ const TEXTS = {
       changesCsv: 'Die Tabelle herunterladen (CSV)',
       // Die CSV der Tabelle so, wie eine Tabellenkalkulation mit Dezimalkomma
       // sie liest (neu, neben der universellen Datei).
-      changesCsvSpreadsheet: 'Für die Tabellenkalkulation herunterladen (CSV mit Semikolon und Dezimalkomma)',
+      changesCsvSpreadsheet: 'CSV für Tabellenkalkulation (;)',
       seriesPagesHint:
         'So wie das Dokument sie setzt, eine Zeile des Dokuments je Zeile hier, eine Seite von Zeilen auf einmal.',
       seriesPages: 'Seiten der Reihe',
@@ -249,7 +249,7 @@ const TEXTS = {
       changesCsv: 'Pobierz tabelę (CSV)',
       // CSV tabeli w postaci, którą czyta arkusz z przecinkiem dziesiętnym
       // (nowe, obok pliku uniwersalnego).
-      changesCsvSpreadsheet: 'Pobierz do arkusza kalkulacyjnego (CSV ze średnikami i przecinkiem dziesiętnym)',
+      changesCsvSpreadsheet: 'CSV do arkusza kalkulacyjnego (;)',
       seriesPagesHint: 'Tak, jak składa go dokument: jeden wiersz dokumentu na wiersz tutaj, strona wierszy naraz.',
       seriesPages: 'Strony szeregu',
       seriesFirst: 'Pierwsze wiersze',
