@@ -306,8 +306,8 @@ const GERMAN = {
     negativeRanOut:
       'Die negativen Glieder gingen aus, bevor eine Überquerung innerhalb von epsilon lag: Ein größeres ' +
       'epsilon beendet die Umordnung früher.',
-    // Warum eine Überquerung mehr gezählt wird, als die Tabelle der
-    // Vorzeichenwechsel Zeilen hat (neu, neben den Zählern).
+    // Why the crossings counted are one more than the rows of the table of
+    // sign changes (new, beside the counters).
     crossingsAndChanges:
       'Es gibt eine Überquerung des Ziels mehr als Vorzeichenwechsel: Jede Überquerung beendet einen Lauf von ' +
       'Gliedern desselben Vorzeichens, und das nächste Glied, mit dem anderen Vorzeichen, ist eine Zeile der ' +
@@ -464,8 +464,8 @@ const POLISH = {
     negativeRanOut:
       'Wyrazy ujemne skończyły się, zanim przejście wypadło bliżej niż epsilon: większe epsilon kończy ' +
       'przestawianie wcześniej.',
-    // Dlaczego przejść jest o jedno więcej niż wierszy tabeli zmian znaku
-    // (nowe, obok liczników).
+    // Why the crossings counted are one more than the rows of the table of
+    // sign changes (new, beside the counters).
     crossingsAndChanges:
       'Przejść przez cel jest o jedno więcej niż zmian znaku: każde przejście kończy serię wyrazów jednego ' +
       'znaku, a następny wyraz, przeciwnego znaku, to wiersz tabeli zmian znaku. Droga kończy się na ' +

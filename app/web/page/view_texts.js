@@ -139,8 +139,8 @@ const TEXTS = {
         'Jedes Mal, wenn die Summe das Ziel überquert, wechselt der Weg zu Gliedern des anderen Vorzeichens: ' +
         'das Glied, bei dem er wechselt, die Partialsumme unmittelbar davor und die Länge des Laufs, der dort endete.',
       changesCsv: 'Die Tabelle herunterladen (CSV)',
-      // Die CSV der Tabelle so, wie eine Tabellenkalkulation mit Dezimalkomma
-      // sie liest (neu, neben der universellen Datei).
+      // The table's CSV in the form a spreadsheet with a decimal comma reads
+      // (new, beside the universal file).
       changesCsvSpreadsheet: 'CSV für Tabellenkalkulation (;)',
       seriesPagesHint:
         'So wie das Dokument sie setzt, eine Zeile des Dokuments je Zeile hier, eine Seite von Zeilen auf einmal.',
@@ -247,8 +247,8 @@ const TEXTS = {
         'Za każdym razem, gdy suma przekracza cel, droga przechodzi do wyrazów o przeciwnym znaku: wyraz, ' +
         'przy którym się zmienia, suma częściowa tuż przed nim i długość serii wyrazów, która się tam skończyła.',
       changesCsv: 'Pobierz tabelę (CSV)',
-      // CSV tabeli w postaci, którą czyta arkusz z przecinkiem dziesiętnym
-      // (nowe, obok pliku uniwersalnego).
+      // The table's CSV in the form a spreadsheet with a decimal comma reads
+      // (new, beside the universal file).
       changesCsvSpreadsheet: 'CSV do arkusza kalkulacyjnego (;)',
       seriesPagesHint: 'Tak, jak składa go dokument: jeden wiersz dokumentu na wiersz tutaj, strona wierszy naraz.',
       seriesPages: 'Strony szeregu',
