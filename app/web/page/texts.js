@@ -310,7 +310,7 @@ const GERMAN = {
     // sign changes (new, beside the counters).
     crossingsAndChanges:
       'Es gibt eine Überquerung des Ziels mehr als Vorzeichenwechsel: Jede Überquerung beendet einen Lauf von ' +
-      'Gliedern desselben Vorzeichens, und das nächste Glied, mit dem anderen Vorzeichen, ist eine Zeile der ' +
+      'Gliedern desselben Vorzeichens, und das nächste Glied, mit dem anderen Vorzeichen, steht als Zeile in der ' +
       'Tabelle der Vorzeichenwechsel. Der Weg endet an seiner letzten Überquerung, danach folgt kein solches Glied mehr.',
   },
   help: {
