@@ -410,14 +410,22 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     const last = bottom[bottom.length - 1];
     assert.match(last.cells[1], /^0,6299\d+$/);
 
-    // The object URLs the page makes from here on, to see that it lets go of them.
+    // The object URLs the page makes and lets go of from here on (the page's
+    // own policy keeps fetch away from blob: URLs, so the test watches the
+    // calls).
     await page.evaluate(() => {
       const make = URL.createObjectURL.bind(URL);
+      const revoke = URL.revokeObjectURL.bind(URL);
       window.urlsMade = [];
+      window.urlsRevoked = [];
       URL.createObjectURL = (blob) => {
         const url = make(blob);
         window.urlsMade.push(url);
         return url;
+      };
+      URL.revokeObjectURL = (url) => {
+        window.urlsRevoked.push(url);
+        revoke(url);
       };
     });
     // Both files: the table's headers, and every row in sight the table's
@@ -454,20 +462,8 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
       document.getElementById('download-txt').href,
     ]);
     assert.equal(urls.length, 4);
-    const readable = (list) =>
-      page.evaluate(
-        (list) =>
-          Promise.all(
-            list.map((url) =>
-              fetch(url).then(
-                () => true,
-                () => false,
-              ),
-            ),
-          ),
-        list,
-      );
-    assert.deepEqual(await readable(urls), [true, true, true, true]);
+    const revoked = (list) => page.evaluate((list) => list.map((url) => window.urlsRevoked.includes(url)), list);
+    assert.deepEqual(await revoked(urls), [false, false, false, false]);
 
     // A new run: its table from the top, and nothing of the old run's files kept.
     const summary = await page.textContent('#summary');
@@ -485,7 +481,7 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     const newTop = await rowsInTheTable();
     assert.equal(newTop[0].index, 0);
     assert.equal(newTop[0].rowIndex, '2');
-    assert.deepEqual(await readable(urls), [false, false, false, false]);
+    assert.deepEqual(await revoked(urls), [true, true, true, true]);
     assert.deepEqual(browser.problems, []);
   } finally {
     await browser.close();
