@@ -465,10 +465,12 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     const revoked = (list) => page.evaluate((list) => list.map((url) => window.urlsRevoked.includes(url)), list);
     assert.deepEqual(await revoked(urls), [false, false, false, false]);
 
-    // A new run: its table from the top, and nothing of the old run's files kept.
+    // A new run with a table of its own that scrolls: the table from the
+    // top, and nothing of the old run's files kept.
+    assert.ok((await page.$eval('#changes-window', (element) => element.scrollTop)) > 0);
     const summary = await page.textContent('#summary');
     await page.fill('#tr', '1,2');
-    await page.fill('#tepsilon', '0,0001');
+    await page.fill('#tepsilon', '1e-9');
     await page.click('#calculate');
     await page.waitForFunction(
       (old) =>
@@ -478,6 +480,10 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     );
     await page.waitForSelector('#changes-rows tr:not(.spacer)');
     assert.equal(await page.$eval('#changes-window', (element) => element.scrollTop), 0);
+    assert.ok(
+      await page.$eval('#changes-window', (element) => element.scrollHeight > 4 * element.clientHeight),
+      'the new table scrolls',
+    );
     const newTop = await rowsInTheTable();
     assert.equal(newTop[0].index, 0);
     assert.equal(newTop[0].rowIndex, '2');
