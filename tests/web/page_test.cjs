@@ -1210,12 +1210,13 @@ test('the explanations beside a result, and the reachable targets by the boxes c
     await page.fill('#tr', '-1.5');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]');
-    assert.deepEqual(await explained(), ['count', 'labels', 'negative']);
+    assert.deepEqual(await explained(), ['count', 'labels', 'negative', 'crossings']);
     await page.fill('#tr', '0.5');
     await page.fill('#tepsilon', '1e-13');
     await page.click('#calculate');
     await page.waitForSelector('html[data-state="result"]', { timeout: 60000 });
-    assert.deepEqual(await explained(), ['count', 'labels', 'ran-out']);
+    // Its last positive run crossed the target before the negative terms ran out.
+    assert.deepEqual(await explained(), ['count', 'labels', 'ran-out', 'crossings']);
     assert.match(await page.textContent('#explanations [data-explains="ran-out"]'), /^The negative terms ran out/);
   } finally {
     await browser.close();

@@ -339,6 +339,13 @@ function changesOfTheDocument(document) {
   return changes;
 }
 
+// A CSV file's text as rows of fields (no field of these files is quoted).
+function csvRows(text, field) {
+  const lines = text.split('\r\n');
+  assert.equal(lines.pop(), '', 'the last line ends in CR LF');
+  return lines.map((line) => line.split(field));
+}
+
 test('the table of sign changes: the rows in sight of all of them, and the CSV of all', async () => {
   const browser = await openPage('de-DE');
   const { page } = browser;
@@ -347,10 +354,21 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     const document = await documentOf(page);
     const expected = changesOfTheDocument(document);
     assert.ok(expected.length > 80000, String(expected.length));
+    // The walk ends at a crossing that no sign change follows: one crossing
+    // more than the table has rows, and the line beside the counters says why.
+    const crossings = await page.textContent('#counters div:nth-child(4) dd');
+    assert.equal(crossings.replace(/\u202f/g, ''), String(expected.length + 1));
+    assert.match(
+      await page.textContent('#explanations [data-explains="crossings"]'),
+      /^Es gibt eine Überquerung des Ziels mehr als Vorzeichenwechsel/,
+    );
+    // Each row with the row number a screen reader announces: the header
+    // row is the first of all, the change k (from 0) the row k + 2.
     const rowsInTheTable = () =>
       page.$$eval('#changes-rows tr:not(.spacer)', (rows) =>
         rows.map((row) => ({
           index: Number(row.dataset.row),
+          rowIndex: row.getAttribute('aria-rowindex'),
           cells: [...row.cells].map((cell) => cell.textContent.replace(/\u202f/g, '')),
         })),
       );
@@ -358,11 +376,22 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
       assert.ok(rows.length > 5 && rows.length < 100, rows.length + ' rows made');
       rows.forEach((row, k) => {
         if (k > 0) assert.equal(row.index, rows[k - 1].index + 1, 'a row skipped');
+        assert.equal(row.rowIndex, String(row.index + 2), 'the row number of change ' + row.index);
         const change = expected[row.index];
         assert.equal(row.cells[0], String(change.term));
         assert.equal(row.cells[2], String(change.length));
       });
     };
+    const table = await page.$eval('#changes-window table', (element) => ({
+      rowCount: element.getAttribute('aria-rowcount'),
+      headRow: element.tHead.rows[0].getAttribute('aria-rowindex'),
+      headers: [...element.tHead.rows[0].cells].map((cell) => cell.textContent),
+    }));
+    assert.deepEqual(table, {
+      rowCount: String(expected.length + 1),
+      headRow: '1',
+      headers: ['Glied des Wechsels', 'Summe unmittelbar davor', 'Länge des beendeten Laufs'],
+    });
     const top = await rowsInTheTable();
     assert.equal(top[0].index, 0);
     check(top);
@@ -375,22 +404,90 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     }, expected.length);
     const bottom = await rowsInTheTable();
     check(bottom);
+    assert.equal(bottom[bottom.length - 1].rowIndex, String(expected.length + 1));
     // The sum just before a change is the sum after the term before it: the
     // running sum of the document's terms, in the reader's separator.
     const last = bottom[bottom.length - 1];
     assert.match(last.cells[1], /^0,6299\d+$/);
 
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#changes-csv')]);
-    assert.equal(download.suggestedFilename(), 'sign_changes.csv');
-    const lines = fs.readFileSync(await download.path(), 'latin1').split('\r\n');
-    assert.equal(lines.pop(), '');
-    assert.equal(lines.length, expected.length + 1);
-    for (const k of [0, 1, expected.length - 1]) {
-      const [term, sum, length] = lines[k + 1].split(',');
-      assert.deepEqual([Number(term), Number(length)], [expected[k].term, expected[k].length], 'CSV row ' + k);
-      assert.ok(Number.isFinite(Number(sum)), lines[k + 1]);
+    // The object URLs the page makes and lets go of from here on (the page's
+    // own policy keeps fetch away from blob: URLs, so the test watches the
+    // calls).
+    await page.evaluate(() => {
+      const make = URL.createObjectURL.bind(URL);
+      const revoke = URL.revokeObjectURL.bind(URL);
+      window.urlsMade = [];
+      window.urlsRevoked = [];
+      URL.createObjectURL = (blob) => {
+        const url = make(blob);
+        window.urlsMade.push(url);
+        return url;
+      };
+      URL.revokeObjectURL = (url) => {
+        window.urlsRevoked.push(url);
+        revoke(url);
+      };
+    });
+    // Both files: the table's headers, and every row in sight the table's
+    // own, without the grouping; the universal file with a point.
+    const files = [
+      ['#changes-csv', 'sign_changes.csv', ',', (text) => text.replace(',', '.')],
+      ['#changes-csv-spreadsheet', 'sign_changes_spreadsheet.csv', ';', (text) => text],
+    ];
+    for (const [button, name, field, decimal] of files) {
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+      assert.equal(download.suggestedFilename(), name);
+      let text = fs.readFileSync(await download.path(), 'utf8');
+      if (field === ';') {
+        assert.ok(text.startsWith('\ufeff'), 'the spreadsheet form starts with a byte order mark');
+        text = text.slice(1);
+      }
+      const rows = csvRows(text, field);
+      assert.equal(rows.length, expected.length + 1, name);
+      assert.deepEqual(rows[0], table.headers, name);
+      for (const row of [...top, ...bottom]) {
+        assert.deepEqual(rows[row.index + 1], [row.cells[0], decimal(row.cells[1]), row.cells[2]], name);
+      }
+      for (const k of [0, 1, expected.length - 1]) {
+        assert.deepEqual(
+          [Number(rows[k + 1][0]), Number(rows[k + 1][2])],
+          [expected[k].term, expected[k].length],
+          name + ' row ' + k,
+        );
+      }
     }
-    assert.equal(lines[lines.length - 1].split(',')[1], last.cells[1].replace(',', '.'));
+    const urls = await page.evaluate(() => [
+      ...window.urlsMade,
+      document.getElementById('download-tex').href,
+      document.getElementById('download-txt').href,
+    ]);
+    assert.equal(urls.length, 4);
+    const revoked = (list) => page.evaluate((list) => list.map((url) => window.urlsRevoked.includes(url)), list);
+    assert.deepEqual(await revoked(urls), [false, false, false, false]);
+
+    // A new run with a table of its own that scrolls: the table from the
+    // top, and nothing of the old run's files kept.
+    assert.ok((await page.$eval('#changes-window', (element) => element.scrollTop)) > 0);
+    const summary = await page.textContent('#summary');
+    await page.fill('#tr', '1,2');
+    await page.fill('#tepsilon', '1e-9');
+    await page.click('#calculate');
+    await page.waitForFunction(
+      (old) =>
+        document.documentElement.dataset.state === 'result' && document.getElementById('summary').textContent !== old,
+      summary,
+      { timeout: 60000 },
+    );
+    await page.waitForSelector('#changes-rows tr:not(.spacer)');
+    assert.equal(await page.$eval('#changes-window', (element) => element.scrollTop), 0);
+    assert.ok(
+      await page.$eval('#changes-window', (element) => element.scrollHeight > 4 * element.clientHeight),
+      'the new table scrolls',
+    );
+    const newTop = await rowsInTheTable();
+    assert.equal(newTop[0].index, 0);
+    assert.equal(newTop[0].rowIndex, '2');
+    assert.deepEqual(await revoked(urls), [true, true, true, true]);
     assert.deepEqual(browser.problems, []);
   } finally {
     await browser.close();

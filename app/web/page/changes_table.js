@@ -1,17 +1,19 @@
 // The table of a run's sign changes under the plots: a window of rows over
 // all of them (the largest walks have some 88,000), drawn again as it
-// scrolls, and the whole table as a CSV download (whose numbers keep the
-// file's own format: a point, no grouping).
+// scrolls, and the whole table as CSV files: the universal one (comma,
+// point) and, for a reader whose numbers have a decimal comma, the one a
+// spreadsheet in that language reads into cells (";", comma). Both have the
+// table's headers in the page's language, and no grouping in the numbers.
 //
 // createTheChangesTable(document, state) looks up the table's elements and
 // returns its view; it touches nothing before.
-import { signChanges, changesAsCsv, visibleRows } from './crossings.js';
+import { signChanges, changesAsCsv, visibleRows, spreadsheetFormFor, UNIVERSAL_CSV } from './crossings.js';
 import { viewTexts } from './view_texts.js';
 
 const COLUMNS = 3;
 // The sign changes of a run (crossings.js signChanges), counted once.
 function changesOf(shown) {
-  if (!shown.changes) shown.changes = { all: signChanges(shown.run.steps), rowHeight: 0, frame: 0, url: null };
+  if (!shown.changes) shown.changes = { all: signChanges(shown.run.steps), rowHeight: 0, frame: 0, files: new Map() };
   return shown.changes;
 }
 
@@ -24,12 +26,18 @@ export function createTheChangesTable(doc, state) {
     rows: $('changes-rows'),
     count: $('changes-count'),
     csv: $('changes-csv'),
+    spreadsheet: $('changes-csv-spreadsheet'),
+  };
+  // The table's headers, which the CSV files share, in the page's language.
+  const headers = () => {
+    const t = viewTexts(state.language);
+    return [t.changeTerm, t.changeSum, t.changeLength];
   };
 
   function showTheChanges(shown) {
     const changes = changesOf(shown);
     const t = viewTexts(state.language);
-    const header = [t.changeTerm, t.changeSum, t.changeLength].map((text) => {
+    const header = headers().map((text) => {
       const cell = doc.createElement('th');
       cell.scope = 'col';
       cell.textContent = text;
@@ -41,6 +49,7 @@ export function createTheChangesTable(doc, state) {
     parts.head.replaceChildren(row);
     parts.count.textContent =
       changes.all.count === 0 ? t.noChanges : t.changeCount(state.format.count(changes.all.count));
+    parts.spreadsheet.hidden = !spreadsheetFormFor(state.separator);
     parts.section.hidden = false;
     parts.window.querySelector('table').setAttribute('aria-rowcount', String(changes.all.count + 1));
     parts.window.scrollTop = 0;
@@ -99,21 +108,23 @@ export function createTheChangesTable(doc, state) {
     parts.rows.replaceChildren(...rows);
   }
 
-  // The CSV's Blob is made when the button is first pressed, and let go of
-  // when the run is cleared; a link made for the moment takes it.
-  const CSV_NAME = 'sign_changes.csv';
-
-  function downloadTheCsv() {
+  // A CSV file's Blob is made when its button is first pressed (again when
+  // the page's language has changed since), and let go of when the run is
+  // cleared; a link made for the moment takes it.
+  function downloadTheCsv(name, form) {
     const shown = state.shown;
-    if (!shown) return;
+    if (!shown || !form) return;
     const changes = changesOf(shown);
-    if (!changes.url) {
-      const text = changesAsCsv(changes.all, viewTexts(state.language).csvHeader);
-      changes.url = URL.createObjectURL(new Blob([text], { type: 'text/csv' }));
+    const made = changes.files.get(name);
+    if (made && made.language !== state.language) URL.revokeObjectURL(made.url);
+    if (!made || made.language !== state.language) {
+      const text = changesAsCsv(changes.all, headers(), form);
+      const url = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+      changes.files.set(name, { url, language: state.language });
     }
     const link = doc.createElement('a');
-    link.href = changes.url;
-    link.download = CSV_NAME;
+    link.href = changes.files.get(name).url;
+    link.download = name;
     link.hidden = true;
     doc.body.append(link);
     link.click();
@@ -123,8 +134,8 @@ export function createTheChangesTable(doc, state) {
   function clearTheChanges(shown) {
     if (shown && shown.changes) {
       if (shown.changes.frame) cancelAnimationFrame(shown.changes.frame);
-      if (shown.changes.url) URL.revokeObjectURL(shown.changes.url);
-      shown.changes.url = null;
+      for (const { url } of shown.changes.files.values()) URL.revokeObjectURL(url);
+      shown.changes.files.clear();
     }
     parts.rows.replaceChildren();
     parts.count.textContent = '';
@@ -138,6 +149,9 @@ export function createTheChangesTable(doc, state) {
       if (state.shown === shown) drawTheRows(shown);
     });
   });
-  parts.csv.addEventListener('click', downloadTheCsv);
+  parts.csv.addEventListener('click', () => downloadTheCsv('sign_changes.csv', UNIVERSAL_CSV));
+  parts.spreadsheet.addEventListener('click', () =>
+    downloadTheCsv('sign_changes_spreadsheet.csv', spreadsheetFormFor(state.separator)),
+  );
   return { showTheChanges, clearTheChanges, changesOf: (shown) => changesOf(shown).all };
 }

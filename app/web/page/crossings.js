@@ -27,15 +27,37 @@ export function signChanges({ indices, sums }) {
   return { count, terms, sums: before, lengths };
 }
 
-// The table as comma-separated values, one row a line (CR LF, as the
-// format's own description has it), the sums as the shortest text that
-// reads back as the same double, with a point.
-export function changesAsCsv(changes, header) {
-  const lines = [header.join(',')];
+// The two forms of the table as a CSV file. The universal one (comma, point)
+// is what programs read; the spreadsheet one is what a spreadsheet set to a
+// language that writes a decimal comma reads into cells: ";" between the
+// fields, a decimal comma, and a byte order mark so that it takes the file
+// as UTF-8.
+export const UNIVERSAL_CSV = { field: ',', decimal: '.', mark: '' };
+export const SPREADSHEET_CSV = { field: ';', decimal: ',', mark: '\ufeff' };
+
+// The spreadsheet form for a reader whose numbers have this decimal
+// separator, or null when the universal file is that form already.
+export function spreadsheetFormFor(separator) {
+  return separator === ',' ? SPREADSHEET_CSV : null;
+}
+
+// A field as it stands, or quoted (its quotes doubled) when it holds the
+// field separator, a quote or a line break.
+function csvField(text, form) {
+  return text.includes(form.field) || /["\r\n]/.test(text) ? '"' + text.replaceAll('"', '""') + '"' : text;
+}
+
+// The table as CSV in the form {field, decimal, mark}, one row a line (CR
+// LF, as the format's own description has it): the header row, then the
+// term numbers and run lengths in digits alone and the sums as the shortest
+// text that reads back as the same double, with the form's decimal mark.
+export function changesAsCsv(changes, header, form = UNIVERSAL_CSV) {
+  const lines = [header.map((text) => csvField(text, form)).join(form.field)];
   for (let row = 0; row < changes.count; ++row) {
-    lines.push(changes.terms[row] + ',' + changes.sums[row] + ',' + changes.lengths[row]);
+    const sum = String(changes.sums[row]).replace('.', form.decimal);
+    lines.push(changes.terms[row] + form.field + sum + form.field + changes.lengths[row]);
   }
-  return lines.join('\r\n') + '\r\n';
+  return form.mark + lines.join('\r\n') + '\r\n';
 }
 
 // The rows a scrolled list of `count` rows of `rowHeight` shows at

@@ -47,6 +47,13 @@ export function patternOfAddress(hash) {
   return null;
 }
 
+// Whether an address's pattern {p, q} changes what the form shows: the
+// pattern mode chosen or not, and the two boxes' texts. A change of p alone,
+// or of q alone, is a change.
+export function patternChangesTheForm(form, pattern) {
+  return !form.chosen || form.p !== pattern.p || form.q !== pattern.q;
+}
+
 function greatestCommonDivisor(a, b) {
   while (b !== 0) [a, b] = [b, a % b];
   return a;

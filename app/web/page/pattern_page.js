@@ -11,6 +11,7 @@ import {
   patternText,
   patternAddressFor,
   patternOfAddress,
+  patternChangesTheForm,
   agreementOf,
 } from './pattern.js';
 
@@ -82,7 +83,7 @@ export function createThePatternView(doc, state, press) {
   function takeThePatternOf(hash) {
     const pattern = patternOfAddress(hash);
     if (!pattern) return null;
-    const changed = !patternChosen() || parts.p.value !== pattern.p || parts.q.value !== pattern.q;
+    const changed = patternChangesTheForm({ chosen: patternChosen(), p: parts.p.value, q: parts.q.value }, pattern);
     choosePattern(pattern.p, pattern.q);
     return { changed };
   }

@@ -181,6 +181,11 @@ export function wordsFor(language, separator) {
         lines.push(['ran-out', say('explainPositiveRanOut', values)]);
       }
       if (walk.ending === 'negative-terms-used-up') lines.push(['ran-out', say('explainNegativeRanOut')]);
+      // Each run that turns ends at a crossing, and the sign changes after
+      // it; a walk whose last run ends at a crossing too (within epsilon, or
+      // with the other side's terms used up) has one crossing more.
+      const runs = walk.positiveRuns.runs + walk.negativeRuns.runs;
+      if (walk.crossings > 0 && walk.crossings === runs) lines.push(['crossings', say('explainCrossingsAndChanges')]);
       return lines;
     },
     // One line of help for a failure (see help.js), or '' for none.

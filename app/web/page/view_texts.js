@@ -28,6 +28,7 @@ const STATIC_KEYS = [
   'changesHeading',
   'changesHint',
   'changesCsv',
+  'changesCsvSpreadsheet',
   'seriesPagesHint',
   'seriesPages',
   'seriesFirst',
@@ -66,7 +67,6 @@ function textsOf(catalogue) {
     changeLength: say('changeLength'),
     changeCount: (count) => say('changeCount', { count }),
     noChanges: say('noChanges'),
-    csvHeader: [say('csvTerm'), say('csvSum'), say('csvLength')],
     seriesPlace: (c) => say('seriesPlace', c),
     noSuchTerm: (terms) => say('noSuchTerm', { terms }),
   };

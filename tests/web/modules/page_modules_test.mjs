@@ -111,6 +111,56 @@ test("the walk's summary: terms, sides, crossings, runs, ends", async (t) => {
         negativeRuns: { runs: 1, longest: 2, shortest: 2, last: 2 },
       },
     },
+    {
+      // 1, 1-1/2 lands on 0.5 and goes on down, -1/4, +1/3: a landing on the
+      // target is no crossing of its own; the pass counts once, at the term
+      // that goes beyond it, where the run turns.
+      name: 'a sum on the target on the way down',
+      walk: walkOf([1, 2, 4, 3], [1, 0.5, 0.25, 0.25 + 1 / 3], 0.5),
+      expected: {
+        terms: 4,
+        positive: 2,
+        negative: 2,
+        crossings: 3,
+        firstSum: 1,
+        finalSum: 0.25 + 1 / 3,
+        distance: Math.abs(0.25 + 1 / 3 - 0.5),
+        positiveRuns: { runs: 2, longest: 1, shortest: 1, last: 1 },
+        negativeRuns: { runs: 1, longest: 2, shortest: 2, last: 2 },
+      },
+    },
+    {
+      // Made-up sums: up past 0.5, down past it, up onto it, then beyond.
+      name: 'a sum on the target on the way up',
+      walk: walkOf([1, 2, 3, 5], [1, 0.4, 0.5, 0.7], 0.5),
+      expected: {
+        terms: 4,
+        positive: 3,
+        negative: 1,
+        crossings: 3,
+        firstSum: 1,
+        finalSum: 0.7,
+        distance: Math.abs(0.7 - 0.5),
+        positiveRuns: { runs: 2, longest: 2, shortest: 1, last: 2 },
+        negativeRuns: { runs: 1, longest: 1, shortest: 1, last: 1 },
+      },
+    },
+    {
+      // The empty sum is on a target of 0: leaving it is the first crossing.
+      name: 'starting on a target of 0',
+      walk: walkOf([1, 2, 4], [1, 0.5, 0.25], 0),
+      expected: {
+        terms: 3,
+        positive: 1,
+        negative: 2,
+        crossings: 1,
+        firstSum: 1,
+        finalSum: 0.25,
+        distance: 0.25,
+        positiveRuns: { runs: 1, longest: 1, shortest: 1, last: 1 },
+        negativeRuns: { runs: 1, longest: 2, shortest: 2, last: 2 },
+      },
+    },
   ];
   for (const row of cases) {
     await t.test(row.name, () => {
@@ -561,4 +611,63 @@ test('which texts read as a number with a given separator, by their syntax', asy
   for (const text of readsNot) assert.equal(readsAsANumberWith(text, ','), false, JSON.stringify(text));
   assert.equal(readsAsANumberWith('1.5', '.'), true);
   assert.equal(readsAsANumberWith('1,5', '.'), false);
+});
+
+// The greedy walk in doubles (the core's walk compares in extended, which
+// these small fixtures do not need): positive terms while the sum is not
+// above the target, negative terms while it is not below, until a crossing
+// ends within epsilon or a side has used `limit` terms.
+function greedyWalk(target, tolerance, limit) {
+  const indices = [];
+  const sums = [];
+  let sum = 0;
+  let positive = 1;
+  let negative = 2;
+  for (;;) {
+    while (sum <= target) {
+      if (positive > limit) return { indices, sums, ending: 'positive-terms-used-up' };
+      sum += 1 / positive;
+      indices.push(positive);
+      sums.push(sum);
+      positive += 2;
+    }
+    if (Math.abs(sum - target) < tolerance) return { indices, sums, ending: 'crossing' };
+    while (sum >= target) {
+      if (negative > limit) return { indices, sums, ending: 'negative-terms-used-up' };
+      sum -= 1 / negative;
+      indices.push(negative);
+      sums.push(sum);
+      negative += 2;
+    }
+    if (Math.abs(sum - target) < tolerance) return { indices, sums, ending: 'crossing' };
+  }
+}
+
+test('crossings and sign changes: one more crossing when the walk ends at one, and a line that says why', async (t) => {
+  const { signChanges } = await import('../../../app/web/page/crossings.js');
+  const { wordsFor } = await import('../../../app/web/page/texts.js');
+  const cases = [
+    // target, epsilon, term limit, ending, crossings less sign changes
+    [0.5, 0.001, 100000, 'crossing', 1],
+    [1.2, 1e-4, 100000, 'crossing', 1],
+    [0, 0.01, 100000, 'crossing', 1],
+    [2, 1e-12, 999, 'positive-terms-used-up', 0],
+    // The last positive run crossed; the negative terms ran out before the next.
+    [0.5, 1e-9, 999, 'negative-terms-used-up', 1],
+  ];
+  for (const [target, tolerance, limit, ending, difference] of cases) {
+    await t.test(target + ' within ' + tolerance + ', ' + limit + ' terms a side', () => {
+      const greedy = greedyWalk(target, tolerance, limit);
+      assert.equal(greedy.ending, ending);
+      const walk = walkOf(greedy.indices, greedy.sums, target, tolerance, greedy.ending);
+      const changes = signChanges({ indices: Int32Array.from(greedy.indices), sums: Float64Array.from(greedy.sums) });
+      assert.ok(changes.count > 0);
+      assert.equal(walk.crossings - changes.count, difference);
+      for (const language of ['en', 'de', 'pl']) {
+        const lines = new Map(wordsFor(language, '.').explanations(walk, 6.39));
+        assert.equal(lines.has('crossings'), difference === 1, language);
+        if (difference === 1) assert.ok(lines.get('crossings').length > 80, language);
+      }
+    });
+  }
 });

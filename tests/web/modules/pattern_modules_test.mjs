@@ -13,6 +13,7 @@ import {
   exactLimitText,
   patternWalkInput,
   agreementOf,
+  patternChangesTheForm,
 } from '../../../app/web/page/pattern.js';
 import { PATTERN_LANGUAGES } from '../../../app/web/page/pattern_texts.js';
 import { wordsFor, LANGUAGES } from '../../../app/web/page/texts.js';
@@ -56,6 +57,25 @@ test('the address holds the pattern and gives it back', async (t) => {
     await t.test(name, () => assert.deepEqual(patternOfAddress(hash), expected));
   }
   await t.test('the core reads the boxes as P:Q', () => assert.equal(patternText('12', '7'), '12:7'));
+});
+
+test("a link's pattern changes the form unless the form shows it already", () => {
+  const cases = [
+    // the form: pattern mode chosen, p, q; the link's p and q; a change
+    [true, '2', '1', '2', '1', false],
+    [true, '2', '1', '3', '1', true],
+    [true, '2', '1', '2', '5', true],
+    [true, '2', '1', '1', '2', true],
+    [false, '2', '1', '2', '1', true],
+    [true, '02', '1', '2', '1', true],
+  ];
+  for (const [chosen, p, q, linkP, linkQ, changes] of cases) {
+    assert.equal(
+      patternChangesTheForm({ chosen, p, q }, { p: linkP, q: linkQ }),
+      changes,
+      JSON.stringify([chosen, p, q, linkP, linkQ]),
+    );
+  }
 });
 
 test('the limit written exactly, in lowest terms', async (t) => {

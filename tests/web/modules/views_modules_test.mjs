@@ -18,7 +18,13 @@ import {
   playedTerms,
 } from '../../../app/web/page/scales.js';
 import { thinnedSums } from './thinning.mjs';
-import { signChanges, changesAsCsv, visibleRows } from '../../../app/web/page/crossings.js';
+import {
+  signChanges,
+  changesAsCsv,
+  visibleRows,
+  spreadsheetFormFor,
+  SPREADSHEET_CSV,
+} from '../../../app/web/page/crossings.js';
 import { firstTerms, displayOfTerm, pageAt } from '../../../app/web/page/series_window.js';
 import { numberFormat } from '../../../app/web/page/numbers.js';
 
@@ -283,6 +289,34 @@ test("the sign changes: where a run ends, the sum just before, the run's length"
     'term,sum before,run length\r\n4,1.5333333333333332,3\r\n5,1.0333333333333332,1\r\n' +
       '7,1.2873015873015874,2\r\n8,1.0373015873015872,1\r\n',
   );
+});
+
+test('the sign changes as CSV: the universal form and the spreadsheet form of a decimal comma', async (t) => {
+  const changes = {
+    count: 2,
+    terms: Int32Array.from([4, 12]),
+    sums: Float64Array.from([1.5333333333333332, -1.25e-7]),
+    lengths: Int32Array.from([3, 1000]),
+  };
+  const header = ['Glied des Wechsels', 'Summe; unmittelbar "davor"', 'Länge, des Laufs'];
+  await t.test('the universal form: comma, point, the header quoted where it must be', () => {
+    assert.equal(
+      changesAsCsv(changes, header),
+      'Glied des Wechsels,"Summe; unmittelbar ""davor""","Länge, des Laufs"\r\n' +
+        '4,1.5333333333333332,3\r\n12,-1.25e-7,1000\r\n',
+    );
+  });
+  await t.test('the spreadsheet form: a byte order mark, semicolons, a decimal comma', () => {
+    assert.equal(
+      changesAsCsv(changes, header, SPREADSHEET_CSV),
+      '\ufeffGlied des Wechsels;"Summe; unmittelbar ""davor""";Länge, des Laufs\r\n' +
+        '4;1,5333333333333332;3\r\n12;-1,25e-7;1000\r\n',
+    );
+  });
+  await t.test('offered to a reader of a decimal comma only', () => {
+    assert.equal(spreadsheetFormFor(','), SPREADSHEET_CSV);
+    assert.equal(spreadsheetFormFor('.'), null);
+  });
 });
 
 test('the rows a scrolled table shows', () => {

@@ -106,6 +106,10 @@ export default {
     explainNegativeRanOut:
       'Die negativen Glieder gingen aus, bevor die Summe nach einer Überquerung weniger als epsilon vom Ziel entfernt war: ' +
       'Ein größeres epsilon beendet die Umordnung früher.',
+    explainCrossingsAndChanges:
+      'Es gibt eine Überquerung des Ziels mehr als Vorzeichenwechsel: Jede Überquerung beendet einen Abschnitt von ' +
+      'Gliedern desselben Vorzeichens, und das nächste Glied, mit dem anderen Vorzeichen, steht als Zeile in der ' +
+      'Tabelle der Vorzeichenwechsel. Der Weg endet an seiner letzten Überquerung; danach folgt kein solches Glied mehr.',
 
     helpZeroEpsilon:
       'Die Toleranz epsilon muss größer als null sein: Geben Sie eine kleine positive Zahl ein, etwa 0{s}001.',
@@ -199,9 +203,7 @@ export default {
     changeCount: { plural: 'count', one: '{count} Vorzeichenwechsel', other: '{count} Vorzeichenwechsel' },
     noChanges: 'Der Weg hat das Vorzeichen nie gewechselt.',
     changesCsv: 'Die Tabelle herunterladen (CSV)',
-    csvTerm: 'Glied',
-    csvSum: 'Summe davor',
-    csvLength: 'Laenge des Abschnitts',
+    changesCsvSpreadsheet: 'CSV für Tabellenkalkulation (;)',
 
     series: 'Die umgeordnete Reihe',
     seriesPagesHint: 'Wie das Dokument sie setzt: jede Zeile hier eine Zeile des Dokuments, eine Seite auf einmal.',

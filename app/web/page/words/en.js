@@ -105,6 +105,10 @@ export default {
       'The positive terms ran out: the first {terms} terms reach no target of magnitude above about {largest}.',
     explainNegativeRanOut:
       'The negative terms ran out before a crossing came within epsilon: a larger epsilon ends the walk sooner.',
+    explainCrossingsAndChanges:
+      'There is one crossing of the target more than there are sign changes: each crossing ends a run of terms ' +
+      'of one sign, and the next term, of the other sign, is a row of the table of sign changes. The walk ends ' +
+      'at its last crossing, so no such term follows that one.',
 
     // The failure dialog's line of help ({s} is the reader's decimal
     // separator, {box} the box's label) and a message too long to show.
@@ -193,9 +197,7 @@ export default {
     changeCount: { plural: 'count', one: '{count} sign change', other: '{count} sign changes' },
     noChanges: 'The walk never changed sign.',
     changesCsv: 'Download the table (CSV)',
-    csvTerm: 'term',
-    csvSum: 'sum before',
-    csvLength: 'run length',
+    changesCsvSpreadsheet: 'CSV for spreadsheets (;)',
 
     // The typeset series.
     series: 'The rearranged series',

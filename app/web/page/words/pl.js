@@ -114,6 +114,10 @@ export default {
     explainNegativeRanOut:
       'Wyrazy ujemne skończyły się, zanim suma po przejściu przez cel zbliżyła się do niego na mniej niż epsilon: ' +
       'większe epsilon kończy przestawianie wcześniej.',
+    explainCrossingsAndChanges:
+      'Przejść przez cel jest o jedno więcej niż zmian znaku: każde przejście kończy serię wyrazów jednego ' +
+      'znaku, a następny wyraz, przeciwnego znaku, to wiersz tabeli zmian znaku. Droga kończy się na ' +
+      'ostatnim przejściu, więc po nim nie ma już takiego wyrazu.',
 
     helpZeroEpsilon: 'Tolerancja epsilon musi być większa od zera: wpisz małą liczbę dodatnią, na przykład 0{s}001.',
     helpNegativeEpsilon: 'Tolerancja epsilon jest ujemna, a musi być większa od zera: wpisz na przykład 0{s}001.',
@@ -213,9 +217,7 @@ export default {
     },
     noChanges: 'Droga ani razu nie zmieniła znaku.',
     changesCsv: 'Pobierz tabelę (CSV)',
-    csvTerm: 'wyraz',
-    csvSum: 'suma przed',
-    csvLength: 'dlugosc serii',
+    changesCsvSpreadsheet: 'CSV do arkusza kalkulacyjnego (;)',
 
     series: 'Przestawiony szereg',
     seriesPagesHint:
