@@ -38,6 +38,9 @@ const TEXTS = {
       seriesLast: 'Last lines',
       seriesGoTo: 'Go to term',
       seriesGo: 'Go',
+      // The layout on narrow screens: the sign that a region scrolls sideways.
+      seriesScrolls:
+        'Lines wider than the screen scroll sideways, by finger or with the arrow keys.',
     },
     sumAxisShort: 'sum',
     sumOffsetAxisShort: (target) => 'sum − ' + target,
@@ -146,6 +149,9 @@ const TEXTS = {
       seriesLast: 'Letzte Zeilen',
       seriesGoTo: 'Zum Glied',
       seriesGo: 'Los',
+      // The layout on narrow screens: the sign that a region scrolls sideways.
+      seriesScrolls:
+        'Zeilen, die breiter als der Bildschirm sind, lassen sich seitlich scrollen, mit dem Finger oder mit den Pfeiltasten.',
     },
     sumAxisShort: 'Summe',
     sumOffsetAxisShort: (target) => 'Summe − ' + target,
@@ -251,6 +257,9 @@ const TEXTS = {
       seriesLast: 'Ostatnie wiersze',
       seriesGoTo: 'Idź do wyrazu',
       seriesGo: 'Idź',
+      // The layout on narrow screens: the sign that a region scrolls sideways.
+      seriesScrolls:
+        'Wiersze szersze od ekranu można przewijać w bok palcem lub klawiszami strzałek.',
     },
     sumAxisShort: 'suma',
     sumOffsetAxisShort: (target) => 'suma − ' + target,
