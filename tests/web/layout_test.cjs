@@ -104,7 +104,9 @@ function whatSticksOut(page, width, scrollWord) {
       const name = (element) =>
         element.tagName.toLowerCase() +
         (element.id ? '#' + element.id : '') +
-        (typeof element.className === 'string' && element.className ? '.' + element.className.split(' ').join('.') : '');
+        (typeof element.className === 'string' && element.className
+          ? '.' + element.className.split(' ').join('.')
+          : '');
       const text = (element) => (element.textContent || '').trim().replace(/\s+/g, ' ').slice(0, 40);
       const found = [];
       for (const element of document.body.querySelectorAll('*')) {
@@ -112,12 +114,21 @@ function whatSticksOut(page, width, scrollWord) {
         if (box.width === 0 || box.height === 0) continue;
         if (insideAScrollingRegion(element) || element.closest('.visually-hidden')) continue;
         if (box.right > width + 0.5 || box.left < -0.5) {
-          found.push({ element: name(element), text: text(element), left: Math.round(box.left), right: Math.round(box.right) });
+          found.push({
+            element: name(element),
+            text: text(element),
+            left: Math.round(box.left),
+            right: Math.round(box.right),
+          });
           continue;
         }
         const overflow = getComputedStyle(element).overflowX;
         if (overflow !== 'visible' && !saysItScrolls(element) && element.scrollWidth > element.clientWidth + 1) {
-          found.push({ element: name(element), text: text(element), clipped: element.scrollWidth - element.clientWidth });
+          found.push({
+            element: name(element),
+            text: text(element),
+            clipped: element.scrollWidth - element.clientWidth,
+          });
         }
       }
       const table = document.querySelector('#changes-window table');
@@ -168,7 +179,11 @@ for (const language of LANGUAGES) {
             await nextFrames(page);
             const shown = await whatSticksOut(page, width, language.scrolls);
             t.diagnostic(width + ' px: page ' + shown.page + ' px, table ' + shown.table + ' px');
-            assert.deepEqual(shown.found, [], 'the page is ' + shown.page + ' px wide, the table ' + shown.table + ' px');
+            assert.deepEqual(
+              shown.found,
+              [],
+              'the page is ' + shown.page + ' px wide, the table ' + shown.table + ' px',
+            );
 
             // The last rows of the table, whose terms are the largest.
             const scrolled = await page.$eval(

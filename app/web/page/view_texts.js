@@ -39,8 +39,7 @@ const TEXTS = {
       seriesGoTo: 'Go to term',
       seriesGo: 'Go',
       // The layout on narrow screens: the sign that a region scrolls sideways.
-      seriesScrolls:
-        'Lines wider than the screen scroll sideways, by finger or with the arrow keys.',
+      seriesScrolls: 'Lines wider than the screen scroll sideways, by finger or with the arrow keys.',
     },
     sumAxisShort: 'sum',
     sumOffsetAxisShort: (target) => 'sum − ' + target,
@@ -258,8 +257,7 @@ const TEXTS = {
       seriesGoTo: 'Idź do wyrazu',
       seriesGo: 'Idź',
       // The layout on narrow screens: the sign that a region scrolls sideways.
-      seriesScrolls:
-        'Wiersze szersze od ekranu można przewijać w bok palcem lub klawiszami strzałek.',
+      seriesScrolls: 'Wiersze szersze od ekranu można przewijać w bok palcem lub klawiszami strzałek.',
     },
     sumAxisShort: 'suma',
     sumOffsetAxisShort: (target) => 'suma − ' + target,
