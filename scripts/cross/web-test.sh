@@ -15,7 +15,8 @@
 #      (skipped, and said so, while it does not exist), and the views of a
 #      run: node tests/web/views_test.cjs DIR/site, and runs by pattern
 #      against the host's rearrange --pattern: node tests/web/pattern_test.cjs
-#      DIR/site DIR/host/bin/rearrange.
+#      DIR/site DIR/host/bin/rearrange, and the page on narrow screens and
+#      with large text: node tests/web/layout_test.cjs DIR/site.
 # The last lines printed give each part's count.
 # Usage: bash scripts/cross-test.sh web DIR
 set -uo pipefail
@@ -206,6 +207,15 @@ else
   status=1
 fi
 
+# The page at 320 and 390 px in each language, at 100 % and 200 % text:
+# nothing wider than the screen outside a region that says it scrolls.
+if "$node" "$source_dir/tests/web/layout_test.cjs" "$dir/site"; then
+  layout_summary="Layout tests in headless Chromium: passed"
+else
+  layout_summary="Layout tests in headless Chromium: FAILED"
+  status=1
+fi
+
 # Runs by pattern on the page against the native `rearrange --pattern`.
 if "$node" "$source_dir/tests/web/pattern_test.cjs" "$dir/site" "$native"; then
   pattern_summary="Pattern run tests in headless Chromium: passed"
@@ -220,5 +230,6 @@ echo "$sequence_summary"
 echo "$modules_summary"
 echo "$page_summary"
 echo "$views_summary"
+echo "$layout_summary"
 echo "$pattern_summary"
 exit "$status"

@@ -30,6 +30,7 @@ const STATIC_KEYS = [
   'changesCsv',
   'changesCsvSpreadsheet',
   'seriesPagesHint',
+  'seriesScrolls',
   'seriesPages',
   'seriesFirst',
   'seriesPrevious',

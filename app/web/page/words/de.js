@@ -207,6 +207,8 @@ export default {
 
     series: 'Die umgeordnete Reihe',
     seriesPagesHint: 'Wie das Dokument sie setzt: jede Zeile hier eine Zeile des Dokuments, eine Seite auf einmal.',
+    seriesScrolls:
+      'Zeilen, die breiter als der Bildschirm sind, lassen sich seitlich scrollen, mit dem Finger oder mit den Pfeiltasten.',
     seriesPages: 'Seiten der Reihe',
     seriesFirst: 'Erste Zeilen',
     seriesPrevious: 'Zurück',

@@ -202,6 +202,7 @@ export default {
     // The typeset series.
     series: 'The rearranged series',
     seriesPagesHint: 'As the document typesets it, one line of the document to a line here, a page of lines at a time.',
+    seriesScrolls: 'Lines wider than the screen scroll sideways, by finger or with the arrow keys.',
     seriesPages: 'Pages of the series',
     seriesFirst: 'First lines',
     seriesPrevious: 'Previous',

@@ -222,6 +222,7 @@ export default {
     series: 'Przestawiony szereg',
     seriesPagesHint:
       'Tak, jak składa go dokument: każdy wiersz tutaj to jeden wiersz dokumentu, po jednej stronie naraz.',
+    seriesScrolls: 'Wiersze szersze od ekranu można przewijać w bok palcem lub klawiszami strzałek.',
     seriesPages: 'Strony szeregu',
     seriesFirst: 'Pierwsze wiersze',
     seriesPrevious: 'Wstecz',
