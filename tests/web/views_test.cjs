@@ -390,7 +390,7 @@ test('the table of sign changes: the rows in sight of all of them, and the CSV o
     assert.deepEqual(table, {
       rowCount: String(expected.length + 1),
       headRow: '1',
-      headers: ['Glied des Wechsels', 'Summe unmittelbar davor', 'Länge des beendeten Laufs'],
+      headers: ['Erstes Glied nach dem Wechsel', 'Summe unmittelbar davor', 'Länge des beendeten Abschnitts'],
     });
     const top = await rowsInTheTable();
     assert.equal(top[0].index, 0);
